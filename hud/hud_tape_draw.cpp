@@ -22,7 +22,7 @@ void draw_label(const TapeDrawing &t, int tapeAngle, long long x, long long y, b
     const int n = tape_label(text, tapeAngle);
     if (centred)
         x = heading_label_x(static_cast<int>(x), hud_text_width(t.font, text, n));
-    XDrawString(t.dpy, t.d, t.gc, clamp_coord(x), clamp_coord(y), text, n);
+    XDrawString(t.dpy, t.d, t.gc, clamp_to_short(x), clamp_to_short(y), text, n);
 }
 
 void draw_heading_tape(const TapeDrawing &t, const XRectangle &area, int heading, int halfRange, int centerX)
@@ -35,11 +35,11 @@ void draw_heading_tape(const TapeDrawing &t, const XRectangle &area, int heading
     for (int i = 0; i < tape_tick_count(run); ++i) {
         const int a = run.first + kTickDegrees * i;
         const int x = heading_tick_x(run, i, centerX, area.width);
-        if (!coord_fits(x))
+        if (!fits_short(x))
             continue;  // beyond what a drawing request can reach
         if (tape_tick_labelled(a))
             draw_label(t, a, x, heading_label_y(top, ascent), true);
-        XDrawLine(t.dpy, t.d, t.gc, x, top, x, clamp_coord(top + tape_tick_length(a)));
+        XDrawLine(t.dpy, t.d, t.gc, x, top, x, clamp_to_short(top + tape_tick_length(a)));
     }
 }
 
@@ -53,11 +53,11 @@ void draw_pitch_tape(const TapeDrawing &t, const XRectangle &area, int pitch, in
     for (int i = 0; i < tape_tick_count(run); ++i) {
         const int b = run.first + kTickDegrees * i;
         const int y = pitch_tick_y(run, i, centerY, area.height);
-        if (!coord_fits(y))
+        if (!fits_short(y))
             continue;
         if (tape_tick_labelled(b))
             draw_label(t, b, pitch_label_x(left), pitch_label_y(y, ascent), false);
-        XDrawLine(t.dpy, t.d, t.gc, left, y, clamp_coord(left + tape_tick_length(b)), y);
+        XDrawLine(t.dpy, t.d, t.gc, left, y, clamp_to_short(left + tape_tick_length(b)), y);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "hud/message_layout.h"
 #include "widget/MainScreenP.h"
 #include "widget/fonts.h"
-#include "widget/template_text.h"
+#include "base/template_text.h"
 
 Boolean messageShown = False;
 

@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "navigation/viewpoint.h"
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 struct Star;
 struct MainScreenPart;

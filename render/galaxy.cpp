@@ -5,7 +5,7 @@
 #include "render/pick.h"
 #include "render/projection.h"
 #include "render/ring.h"
-#include "shell/numeric.h"
+#include "base/numeric.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "navigation/render_context.h"
-#include "shell/numeric.h"
-#include "shell/vec3.h"
+#include "base/numeric.h"
+#include "base/vec3.h"
 
 // A point on the pixmap, as the X protocol takes it.
 struct ScreenPoint {
@@ -119,14 +119,4 @@ inline int draw_radius(int width, double r, double d)
     if (R < 0)
         return 0;
     return R > kMaxDrawRadius ? kMaxDrawRadius : R;
-}
-
-// Any integer made 16-bit by saturation.
-inline short clamp_to_short(long long v)
-{
-    if (v < -32768)
-        return -32768;
-    if (v > 32767)
-        return 32767;
-    return static_cast<short>(v);
 }

@@ -1,7 +1,7 @@
 #include "render/ring.h"
 
 #include "render/projection.h"
-#include "shell/numeric.h"
+#include "base/numeric.h"
 
 int ring_step(double distance, double radius)
 {

@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 constexpr int kCurvePoints = 30;
 

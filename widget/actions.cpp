@@ -12,7 +12,7 @@
 #include "navigation/velocity.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
-#include "widget/template_text.h"
+#include "base/template_text.h"
 
 char defaultTranslations[] =
     "  \t<Motion>: moveCursor()\n"
