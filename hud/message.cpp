@@ -63,7 +63,7 @@ void show_message_text(Widget w, const char *text)
         present(w, expand_template(text, nullptr));
 }
 
-void show_scan_notice(struct _WidgetRec *w, const char *path)
+void show_scan_notice(void *client, const char *path)
 {
-    show_message(w, "Scanning...\n%s\n", path);
+    show_message(static_cast<Widget>(client), "Scanning...\n%s\n", path);
 }

@@ -12,5 +12,5 @@ void show_message(Widget w, const char *format, ...) __attribute__((format(print
 // The same for a text from the user (the alert action): "%%" is a percent
 // sign and every other percent sequence stands literally.
 void show_message_text(Widget w, const char *text);
-// The notice that a directory scan shows; registered with the universe.
-void show_scan_notice(struct _WidgetRec *w, const char *path);
+// The notice that a directory scan shows on the widget given as client.
+void show_scan_notice(void *client, const char *path);

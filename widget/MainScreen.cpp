@@ -117,7 +117,6 @@ void ClassInitialize()
     XtSetTypeConverter(XtRString, RPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
     XtSetTypeConverter(XtRString, RFontStructList, CvtStringToFontStructList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll,
                        nullptr);
-    set_scan_notice(show_scan_notice);
 }
 
 void Initialize(Widget, Widget neww, ArgList, Cardinal *)

@@ -1,6 +1,7 @@
 #include "widget/frame_tick.h"
 
 #include "hud/hud.h"
+#include "hud/message.h"
 #include "navigation/navigation_step.h"
 #include "navigation/scene_place.h"
 #include "universe/universe.h"
@@ -50,7 +51,8 @@ void frame_tick(Widget w)
         surfaces_expose(w, nullptr, nullptr);
     }
 
-    update_universe(w);
-    frame_served(universeChanged);
+    UniverseHook hook{show_scan_notice, w};
+    update_universe(hook);
+    frame_served(hook.changed);
     XFlush(dpy);
 }

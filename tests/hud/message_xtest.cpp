@@ -88,7 +88,7 @@ TEST_F(Message, ScanNoticeComesFromTheRequestPass)
             galaxy = &rootGalaxy.children[i];
     ASSERT_NE(galaxy, nullptr) << "the test machine's / has no directory";
     galaxy->request = REQUEST_SCAN;
-    update_universe(w);
+    frame_tick(w);
     EXPECT_TRUE(galaxy->scanned);
     const e2e::Image img = window();
     const Box words = red_box(img, red, 150, 205), path = red_box(img, red, 205, 250);

@@ -35,12 +35,7 @@ void expect_stack_live(const Viewpoint &vp)
     }
 }
 
-struct StackRelease : testing::Test {
-    // The pass leaves the widget as the scans' notice target.
-    void TearDown() override { scanMessageWidget = nullptr; }
-};
-
-TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
+TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
     init_trig_tables();
     fixture::RootScope root;
@@ -79,7 +74,8 @@ TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
         scene_place(w, vp);
-        update_universe(w);
+        UniverseHook hook;
+        update_universe(hook);
         // One level is left per frame; the galaxy just left is released.
         EXPECT_EQ(vp.depth, frame - 1);
         expect_stack_live(vp);
@@ -89,7 +85,8 @@ TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
     EXPECT_DOUBLE_EQ(ms.velocity, 0.001);
     scene_place(w, vp);
-    update_universe(w);
+    UniverseHook hook;
+    update_universe(hook);
     EXPECT_EQ(vp.depth, 0);
 }
 
