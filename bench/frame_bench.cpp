@@ -352,7 +352,7 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
             star(s);
     d.add(vp.depth);
     d.add(vp.levels[vp.depth].position);
-    d.add(part.velocity);
+    d.add(part.flight.velocity);
 }
 
 // Turns the view by small angles about its up and right axes.
@@ -379,10 +379,10 @@ void turn(Viewpoint &vp, double yaw, double pitch)
 std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
 {
     Digest d;
-    part.velocity = 1;
+    part.flight.velocity = 1;
     for (int i = 0; i < 480; ++i) {
-        part.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
-        part.cursorDy = static_cast<int>(150 * std::cos(i * 0.07));
+        part.flight.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
+        part.flight.cursorDy = static_cast<int>(150 * std::cos(i * 0.07));
         if (i < 120) {
             turn(vp, 0.0523, 0.031);
         } else if (i == 120) {  // face galaxy 3 from where the viewer stands

@@ -8,7 +8,7 @@ void hud_draw_crosshair(Widget w)
 {
     const MainScreenPart &ms = screen_part(w);
     XSegment arms[4];
-    crosshair_segments(arms, ms.centerX, ms.centerY, ms.cursorDx, ms.cursorDy, ms.cursorSize);
+    crosshair_segments(arms, ms.centerX, ms.centerY, ms.flight.cursorDx, ms.flight.cursorDy, ms.cursorSize);
     XDrawSegments(XtDisplay(w), ms.pixmap, ms.cursorGC, arms, 4);
 }
 

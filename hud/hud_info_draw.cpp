@@ -50,7 +50,7 @@ void hud_draw_info(Widget w, const Viewpoint &vp, int flyingMode)
     draw_caption(dpy, d, gc, at.galaxyCaption, kGalaxyCaption);
 
     char velocity[kVelocityTextSize];
-    draw_text(dpy, d, gc, at.velocity, velocity, format_velocity(velocity, ms.velocity, flyingMode));
+    draw_text(dpy, d, gc, at.velocity, velocity, format_velocity(velocity, ms.flight.velocity, flyingMode));
 
     if (const char *path = current_path(vp))
         draw_text(dpy, d, gc, at.path, path, drawable_length(std::strlen(path)));

@@ -36,5 +36,5 @@ void scene_run(Viewpoint &vp)
         draw_star(vp.levels[i].galaxy, v, 0);
     }
 
-    renderContext.part->velocity *= galaxy_transition(vp, renderContext);
+    renderContext.part->flight.velocity *= galaxy_transition(vp, renderContext);
 }

@@ -28,8 +28,8 @@ inline bool pick_hit(long long cursorX, long long cursorY, short sx, short sy, i
 inline void pick_test(Star *star, short sx, short sy, int radius)
 {
     MainScreenPart &part = *renderContext.part;
-    const long long cx = static_cast<long long>(renderContext.centerX) + part.cursorDx;
-    const long long cy = static_cast<long long>(renderContext.centerY) + part.cursorDy;
+    const long long cx = static_cast<long long>(renderContext.centerX) + part.flight.cursorDx;
+    const long long cy = static_cast<long long>(renderContext.centerY) + part.flight.cursorDy;
     if (pick_hit(cx, cy, sx, sy, radius))
         part.pickedStar = star;
 }

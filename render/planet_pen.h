@@ -37,8 +37,8 @@ inline PlanetPen planet_pen(int side)
             renderContext.width,
             renderContext.centerX,
             renderContext.centerY,
-            static_cast<long long>(renderContext.centerX) + part.cursorDx,
-            static_cast<long long>(renderContext.centerY) + part.cursorDy};
+            static_cast<long long>(renderContext.centerX) + part.flight.cursorDx,
+            static_cast<long long>(renderContext.centerY) + part.flight.cursorDy};
 }
 
 constexpr int kFullCircle = 360 * 64;  // X arc angles are in 1/64 degree

@@ -125,15 +125,15 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.pixmap = None;
     ms.velocityOp = nullptr;
     ms.cursorOp = nullptr;
-    ms.navigationState = 0;
-    ms.flyingMode = 0;
-    ms.frozen = False;
-    ms.velocity = 0;
-    ms.cursorDx = 0;
-    ms.cursorDy = 0;
+    ms.flight.navigationState = NAVIGATION_STEERING;
+    ms.flight.flyingMode = FLYING_POLAR;
+    ms.flight.frozen = false;
+    ms.flight.velocity = 0;
+    ms.flight.cursorDx = 0;
+    ms.flight.cursorDy = 0;
     // Without its galaxy stack the widget could draw nothing; say so and stop
     // rather than fail later on a null stack.
-    if (viewpoint_init(ms.viewpoint) != 0)
+    if (viewpoint_init(ms.flight.viewpoint) != 0)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
 }
 

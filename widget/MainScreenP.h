@@ -3,7 +3,7 @@
 #include <X11/IntrinsicP.h>
 #include <X11/Xaw/SimpleP.h>
 
-#include "navigation/viewpoint.h"
+#include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
 #include "widget/lists.h"
 #include "widget/surfaces.h"
@@ -77,12 +77,7 @@ struct MainScreenPart {
     double velocityOpArg;
     CursorOp cursorOp;
     double cursorOpArgX, cursorOpArgY;
-    int navigationState;  // 0 steering, 2 re-levelling
-    int flyingMode;       // 0 polar, 1 cartesian
-    Boolean frozen;
-    double velocity;      // radii of the current galaxy per 50 frames
-    int cursorDx, cursorDy;
-    Viewpoint viewpoint;
+    Flight flight;  // modes, velocity, cursor offset and the viewpoint
     Star *pickedStar;
 };
 

@@ -35,18 +35,18 @@ void frame_tick(Widget w)
         ms.velocityOp(w, ms.velocityOpArg);
     if (ms.cursorOp != nullptr)
         ms.cursorOp(w, ms.cursorOpArgX, ms.cursorOpArgY);
-    clamp_cursor(ms.cursorDx, ms.cursorDy, ms.centerX, ms.centerY);
+    clamp_cursor(ms.flight.cursorDx, ms.flight.cursorDy, ms.centerX, ms.centerY);
 
-    navigation_step(ms);
+    navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
 
     // At rest the window already shows this frame: nothing is sent.
     if (!frame_is_idle(w)) {
         XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, w->core.width, w->core.height);
 
-        scene_place(w, ms.viewpoint);
+        scene_place(w, ms.flight.viewpoint);
 
         // The instruments over the scene; this also re-enables the message overlay.
-        hud_draw(w, ms.viewpoint, ms.flyingMode);
+        hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
 
         surfaces_expose(w, nullptr, nullptr);
     }

@@ -30,7 +30,7 @@ bool same_inputs(Widget w, const MainScreenPart &ms)
         return false;
     if (std::memcmp(&drawn.part, &ms, sizeof ms) != 0)
         return false;
-    const Viewpoint &vp = ms.viewpoint;
+    const Viewpoint &vp = ms.flight.viewpoint;
     if (vp.levels == nullptr || vp.depth < 0 || vp.depth >= kGalaxyStackSize)
         return false;
     return std::memcmp(drawn.levels, vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1)) == 0;
@@ -42,17 +42,17 @@ bool frame_is_idle(Widget w)
 {
     const MainScreenPart &ms = screen_part(w);
     // With the stack full, every frame may refuse a push and say so.
-    const bool stackFull = ms.viewpoint.depth >= kGalaxyStackSize - 1;
+    const bool stackFull = ms.flight.viewpoint.depth >= kGalaxyStackSize - 1;
     if (DIRNAUT_IDLE_SKIP && !messageShown && !stackFull && same_inputs(w, ms))
         return true;
-    drawn.valid = ms.viewpoint.levels != nullptr && ms.viewpoint.depth >= 0 && !stackFull;
+    drawn.valid = ms.flight.viewpoint.levels != nullptr && ms.flight.viewpoint.depth >= 0 && !stackFull;
     drawn.widget = w;
     drawn.width = w->core.width;
     drawn.height = w->core.height;
     std::memcpy(&drawn.part, &ms, sizeof ms);
     if (drawn.valid)
-        std::memcpy(drawn.levels, ms.viewpoint.levels,
-                    sizeof(GalaxyLevel) * static_cast<std::size_t>(ms.viewpoint.depth + 1));
+        std::memcpy(drawn.levels, ms.flight.viewpoint.levels,
+                    sizeof(GalaxyLevel) * static_cast<std::size_t>(ms.flight.viewpoint.depth + 1));
     return false;
 }
 

@@ -72,7 +72,7 @@ protected:
         ms.showMeasure = True;
         ms.infoFont = fixed;
         ms.measureFont = fixed;
-        ms.velocity = 2.5;
+        ms.flight.velocity = 2.5;
         hud_layout(w);
 
         levels.resize(kGalaxyStackSize);
@@ -82,7 +82,7 @@ protected:
         galaxy.path = galaxyPath;
         vp.levels = levels.data();
         vp.forward = Vec3{0, 0, 1};
-        ms.viewpoint = vp;
+        ms.flight.viewpoint = vp;
     }
 
     void TearDown() override
@@ -137,7 +137,7 @@ protected:
         if (ms.pixmap == None)
             build();
         XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, kWidth, kHeight);
-        hud_draw(w, ms.viewpoint, ms.flyingMode);
+        hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
 
@@ -158,8 +158,8 @@ TEST_F(HudDraw, CrosshairArmsRunFromTwentyToFortyPixels)
     MainScreenPart &ms = screen_part(w);
     ms.showInfo = False;
     ms.showMeasure = False;
-    ms.cursorDx = 10;
-    ms.cursorDy = -5;
+    ms.flight.cursorDx = 10;
+    ms.flight.cursorDy = -5;
     const Pixels p = draw();
     const int x = 330, y = 235;
     // Four arms of 21 pixels each, nothing else.
@@ -188,7 +188,7 @@ TEST_F(HudDraw, MessageFlagClearedOnEveryPath)
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
     messageShown = True;
-    hud_draw(w, ms.viewpoint, 0);
+    hud_draw(w, ms.flight.viewpoint, 0);
     EXPECT_FALSE(messageShown);
     build();
 }
@@ -251,7 +251,7 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
 {
     MainScreenPart &ms = screen_part(w);
     ms.showMeasure = False;
-    ms.flyingMode = 1;
+    ms.flight.flyingMode = FLYING_CARTESIAN;
     Star planet{};
     char name[6] = "notes";
     planet.kind = STAR_PLANET;
@@ -336,7 +336,7 @@ TEST_F(HudDraw, OverlongPathAndNameRunOffTheEdge)
     planet.name = name.data();
     planet.fileSize = 1;
     ms.pickedStar = &planet;
-    ms.velocity = -1.7976931348623157e308;
+    ms.flight.velocity = -1.7976931348623157e308;
     const Pixels p = draw();
     // Text reaches the right edge in the path and picked rows ...
     EXPECT_GT(p.count(kGreen, kWidth - 8, 50, kWidth, 64), 0);

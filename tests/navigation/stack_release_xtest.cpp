@@ -63,13 +63,13 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
     // The viewer entered c and then flew straight back out so fast that it is
     // now 30 radii of a behind their common centre, still looking at it: a, b
     // and c all look smaller than a twentieth.
-    Viewpoint &vp = ms.viewpoint;
+    Viewpoint &vp = ms.flight.viewpoint;
     vp.levels[0].position = {0, 0, -3};
     vp.levels[1] = {0.1, 0.1, &a, {0, 0, -30}};
     vp.levels[2] = {0.1, 0.01, &b, {0, 0, -300}};
     vp.levels[3] = {0.1, 0.001, &c, {0, 0, -3000}};
     vp.depth = 3;
-    ms.velocity = 1;
+    ms.flight.velocity = 1;
 
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
@@ -83,7 +83,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
             return;
     }
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
-    EXPECT_DOUBLE_EQ(ms.velocity, 0.001);
+    EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
     scene_place(w, vp);
     UniverseHook hook;
     update_universe(hook);

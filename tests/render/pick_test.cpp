@@ -30,8 +30,8 @@ using PickTest = RenderFixture;
 TEST_F(PickTest, CursorAtCentrePlusOffsetLastHitWins)
 {
     Star near{}, far{}, away{};
-    part.cursorDx = 30;
-    part.cursorDy = -20;  // the cursor stands at (350, 220)
+    part.flight.cursorDx = 30;
+    part.flight.cursorDy = -20;  // the cursor stands at (350, 220)
     pick_test(&far, 350, 225, 10);
     EXPECT_EQ(part.pickedStar, &far);
     pick_test(&near, 352, 220, 3);

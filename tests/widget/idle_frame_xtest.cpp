@@ -77,10 +77,10 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"cursor offset", [&] { ms->cursorDx += 9; }},
-        {"viewer moved", [&] { ms->viewpoint.levels[ms->viewpoint.depth].position.z += 0.01; }},
-        {"velocity", [&] { ms->velocity = 1e-9; }},
-        {"flying mode", [&] { ms->flyingMode ^= 1; }},
+        {"cursor offset", [&] { ms->flight.cursorDx += 9; }},
+        {"viewer moved", [&] { ms->flight.viewpoint.levels[ms->flight.viewpoint.depth].position.z += 0.01; }},
+        {"velocity", [&] { ms->flight.velocity = 1e-9; }},
+        {"flying mode", [&] { ms->flight.flyingMode = ms->flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR; }},
         {"info panel switch", [&] { ms->showInfo = !ms->showInfo; }},
         {"label switch", [&] { ms->showLabel = !ms->showLabel; }},
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
@@ -99,8 +99,8 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         c.change();
         EXPECT_GT(frame_requests(), 0u) << c.what;
         // A moving or turning viewer would never come to rest.
-        ms->velocity = 0;
-        ms->cursorDx = 0;
+        ms->flight.velocity = 0;
+        ms->flight.cursorDx = 0;
     }
     EXPECT_TRUE(settle());
 }
