@@ -1,7 +1,6 @@
 #pragma once
 
-#include "navigation/render_context.h"
-#include "widget/MainScreenP.h"
+#include "render/render_context.h"
 
 struct Star;
 
@@ -22,14 +21,22 @@ inline bool pick_hit(long long cursorX, long long cursorY, short sx, short sy, i
     return dx * dx + dy * dy < r * r;
 }
 
-// Records the star as picked when the cursor, at the centre plus its offset,
-// lies inside its projected circle. The last star drawn that holds it wins.
-// Inline: every star drawn is tested.
-inline void pick_test(Star *star, short sx, short sy, int radius)
+// Where the cursor stands on the pixmap: the centre plus its offset.
+inline long long cursor_x(const RenderContext &rc)
 {
-    MainScreenPart &part = *renderContext.part;
-    const long long cx = static_cast<long long>(renderContext.centerX) + part.flight.cursorDx;
-    const long long cy = static_cast<long long>(renderContext.centerY) + part.flight.cursorDy;
-    if (pick_hit(cx, cy, sx, sy, radius))
-        part.pickedStar = star;
+    return static_cast<long long>(rc.centerX) + rc.cursorDx;
+}
+
+inline long long cursor_y(const RenderContext &rc)
+{
+    return static_cast<long long>(rc.centerY) + rc.cursorDy;
+}
+
+// Records the star as picked in rc when the cursor lies inside its projected
+// circle. The last star drawn that holds it wins. Inline: every star drawn is
+// tested.
+inline void pick_test(RenderContext &rc, Star *star, short sx, short sy, int radius)
+{
+    if (pick_hit(cursor_x(rc), cursor_y(rc), sx, sy, radius))
+        rc.pickedStar = star;
 }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "navigation/render_context.h"
 #include "base/numeric.h"
 #include "base/vec3.h"
 
@@ -12,6 +11,14 @@
 struct ScreenPoint {
     short x;
     short y;
+};
+
+// What the projection works with: the width sets the focal length, points are
+// centred round (centerX, centerY).
+struct ScreenView {
+    int width;
+    int centerX;
+    int centerY;
 };
 
 constexpr double kFocalFactor = 0.7;      // focal length in widths
@@ -59,10 +66,9 @@ inline ScreenPoint project_point(const Vec3 &v, int width, int centerX, int cent
     return {screen_coord(sx), screen_coord(sy)};
 }
 
-// The same with the render context's width and centre.
-inline ScreenPoint project_to_screen(const Vec3 &v)
+inline ScreenPoint project_point(const Vec3 &v, const ScreenView &view)
 {
-    return project_point(v, renderContext.width, renderContext.centerX, renderContext.centerY);
+    return project_point(v, view.width, view.centerX, view.centerY);
 }
 
 // Strictly inside the view pyramid: z > 0, z > 0.7|x|, z > 0.7|y|.
@@ -85,6 +91,7 @@ inline bool clip_to_near_plane(Vec3 &p0, Vec3 &p1)
 // the next start (as clipped). An end that the clip left alone is projected
 // once and reused as the next start, with the same result.
 struct SegmentProjector {
+    ScreenView view;
     ScreenPoint last{};
     bool lastValid = false;
     // Inline: it runs for every step of every ring and curve.
@@ -97,8 +104,8 @@ struct SegmentProjector {
         }
         // p0 is the previous p1 as clipped; when the clip left it alone now, its
         // projection is the one made last time.
-        const ScreenPoint s0 = startKept && lastValid ? last : project_to_screen(p0);
-        last = project_to_screen(p1);
+        const ScreenPoint s0 = startKept && lastValid ? last : project_point(p0, view);
+        last = project_point(p1, view);
         lastValid = true;
         out = {s0.x, s0.y, last.x, last.y};
         return true;

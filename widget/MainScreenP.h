@@ -63,12 +63,8 @@ struct MainScreenPart {
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
-    GC copyGC, backgroundGC, infoGC, alertGC, measureGC, cursorGC;
-    GC rootGCs[2];                      // [side]
-    ColorGCSet *galaxyGCSets[2][2];     // [side][readable]
-    ColorGCSet *planetGCSets[2][2];     // [side][readable]
-    ColorGCSet *wormholeGCSets[2];      // [side]
-    LabelFontSet *labelFontSets[2];     // [side]
+    GC copyGC, infoGC, alertGC, measureGC, cursorGC;
+    ScenePens pens;
     int centerX, centerY;
     XRectangle headingTapeArea, pitchTapeArea;
 

@@ -3,7 +3,9 @@
 #include "hud/hud.h"
 #include "hud/message.h"
 #include "navigation/navigation_step.h"
-#include "navigation/scene_place.h"
+#include "navigation/view_placement.h"
+#include "render/draw.h"
+#include "render/render_context.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/idle_frame.h"
@@ -21,6 +23,27 @@ void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
         dy = -limY;
     else if (dy > limY)
         dy = limY;
+}
+
+void draw_scene(MainScreenPart &ms, Display *dpy, int width)
+{
+    renderContext.display = dpy;
+    renderContext.part = &ms.pens;
+    renderContext.pixmap = ms.pixmap;
+    renderContext.width = width;
+    renderContext.centerX = ms.centerX;
+    renderContext.centerY = ms.centerY;
+    renderContext.cursorDx = ms.flight.cursorDx;
+    renderContext.cursorDy = ms.flight.cursorDy;
+    renderContext.showLabel = ms.showLabel;
+    renderContext.currentGalaxyLineWidth = ms.currentGalaxyLineWidth;
+
+    Viewpoint &vp = ms.flight.viewpoint;
+    place_levels(vp);
+    const SceneFound found = draw_levels(vp);
+    ms.pickedStar = found.pickedStar;
+    // At most one transition, taking effect from the next frame.
+    ms.flight.velocity *= galaxy_transition(vp, found.entry);
 }
 
 void frame_tick(Widget w)
@@ -41,9 +64,9 @@ void frame_tick(Widget w)
 
     // At rest the window already shows this frame: nothing is sent.
     if (!frame_is_idle(w)) {
-        XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, w->core.width, w->core.height);
+        XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
 
-        scene_place(w, ms.flight.viewpoint);
+        draw_scene(ms, dpy, w->core.width);
 
         // The instruments over the scene; this also re-enables the message overlay.
         hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
@@ -51,6 +74,7 @@ void frame_tick(Widget w)
         surfaces_expose(w, nullptr, nullptr);
     }
 
+    // The directory requests the drawing posted; a scan shows its notice.
     UniverseHook hook{show_scan_notice, w};
     update_universe(hook);
     frame_served(hook.changed);

@@ -93,28 +93,28 @@ void build_surfaces(Widget w)
     ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
     const Pixmap pm = ms.pixmap;
     ms.copyGC = make_gc(dpy, win, 0);
-    ms.backgroundGC = make_gc(dpy, pm, ms.background);
+    ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
     ms.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
     ms.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
     ms.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
     ms.cursorGC = make_gc(dpy, pm, ms.cursorColor);
-    ms.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
-    ms.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
+    ms.pens.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
+    ms.pens.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
 
     const Pixel fg = ms.innerLabelColor;  // stands in for a colour list that failed entirely
-    ms.galaxyGCSets[1][1] = make_color_set(dpy, pm, ms.innerGalaxyColors, fg);
-    ms.galaxyGCSets[0][1] = make_color_set(dpy, pm, ms.outerGalaxyColors, fg);
-    ms.galaxyGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadableGalaxyColors, fg);
-    ms.galaxyGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadableGalaxyColors, fg);
-    ms.planetGCSets[1][1] = make_color_set(dpy, pm, ms.innerPlanetColors, fg);
-    ms.planetGCSets[0][1] = make_color_set(dpy, pm, ms.outerPlanetColors, fg);
-    ms.planetGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadablePlanetColors, fg);
-    ms.planetGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadablePlanetColors, fg);
-    ms.wormholeGCSets[1] = make_color_set(dpy, pm, ms.innerWormholeColors, fg);
-    ms.wormholeGCSets[0] = make_color_set(dpy, pm, ms.outerWormholeColors, fg);
+    ms.pens.galaxyGCSets[1][1] = make_color_set(dpy, pm, ms.innerGalaxyColors, fg);
+    ms.pens.galaxyGCSets[0][1] = make_color_set(dpy, pm, ms.outerGalaxyColors, fg);
+    ms.pens.galaxyGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadableGalaxyColors, fg);
+    ms.pens.galaxyGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadableGalaxyColors, fg);
+    ms.pens.planetGCSets[1][1] = make_color_set(dpy, pm, ms.innerPlanetColors, fg);
+    ms.pens.planetGCSets[0][1] = make_color_set(dpy, pm, ms.outerPlanetColors, fg);
+    ms.pens.planetGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadablePlanetColors, fg);
+    ms.pens.planetGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadablePlanetColors, fg);
+    ms.pens.wormholeGCSets[1] = make_color_set(dpy, pm, ms.innerWormholeColors, fg);
+    ms.pens.wormholeGCSets[0] = make_color_set(dpy, pm, ms.outerWormholeColors, fg);
 
-    ms.labelFontSets[1] = make_label_font_set(dpy, pm, ms.innerLabelColor, ms.labelFonts);
-    ms.labelFontSets[0] = make_label_font_set(dpy, pm, ms.outerLabelColor, ms.labelFonts);
+    ms.pens.labelFontSets[1] = make_label_font_set(dpy, pm, ms.innerLabelColor, ms.labelFonts);
+    ms.pens.labelFontSets[0] = make_label_font_set(dpy, pm, ms.outerLabelColor, ms.labelFonts);
 }
 
 void surfaces_resize(Widget w)
@@ -126,15 +126,15 @@ void surfaces_resize(Widget w)
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
     forget_drawn_frame();
-    for (GC gc : {ms.copyGC, ms.backgroundGC, ms.infoGC, ms.alertGC, ms.measureGC, ms.cursorGC})
+    for (GC gc : {ms.copyGC, ms.pens.backgroundGC, ms.infoGC, ms.alertGC, ms.measureGC, ms.cursorGC})
         XFreeGC(dpy, gc);
     for (int side = 0; side < 2; ++side) {
-        XFreeGC(dpy, ms.rootGCs[side]);
-        free_color_set(dpy, ms.wormholeGCSets[side]);
-        free_label_font_set(dpy, ms.labelFontSets[side]);
+        XFreeGC(dpy, ms.pens.rootGCs[side]);
+        free_color_set(dpy, ms.pens.wormholeGCSets[side]);
+        free_label_font_set(dpy, ms.pens.labelFontSets[side]);
         for (int readable = 0; readable < 2; ++readable) {
-            free_color_set(dpy, ms.galaxyGCSets[side][readable]);
-            free_color_set(dpy, ms.planetGCSets[side][readable]);
+            free_color_set(dpy, ms.pens.galaxyGCSets[side][readable]);
+            free_color_set(dpy, ms.pens.planetGCSets[side][readable]);
         }
     }
 }

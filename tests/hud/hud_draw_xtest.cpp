@@ -91,7 +91,7 @@ protected:
             return;
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap != None) {
-            for (GC gc : {ms.cursorGC, ms.infoGC, ms.measureGC, ms.backgroundGC})
+            for (GC gc : {ms.cursorGC, ms.infoGC, ms.measureGC, ms.pens.backgroundGC})
                 XFreeGC(dpy, gc);
             XFreePixmap(dpy, ms.pixmap);
         }
@@ -125,7 +125,7 @@ protected:
     {
         MainScreenPart &ms = screen_part(w);
         ms.pixmap = XCreatePixmap(dpy, RootWindowOfScreen(rec.core.screen), kWidth, kHeight, rec.core.depth);
-        ms.backgroundGC = make_gc("black", nullptr);
+        ms.pens.backgroundGC = make_gc("black", nullptr);
         ms.cursorGC = make_gc("white", nullptr);
         ms.infoGC = make_gc("green", ms.infoFont);
         ms.measureGC = make_gc("green", ms.measureFont);
@@ -136,7 +136,7 @@ protected:
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap == None)
             build();
-        XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, kWidth, kHeight);
+        XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
         hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
@@ -278,7 +278,7 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
         {kWidth - 20 * m, kHeight - lines + 30 - lift, "Button1 : Forward"},
         {kWidth - 20 * m, kHeight - lines + 60 - lift, "Button3 : Backward"},
     };
-    XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, kWidth, kHeight);
+    XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
     hud_draw_crosshair(w);
     for (const auto &t : want)
         XDrawString(dpy, ms.pixmap, ms.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));

@@ -7,12 +7,12 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "navigation/scene_place.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
-        scene_place(w, vp);
+        draw_scene(ms, XtDisplay(w), w->core.width);
         UniverseHook hook;
         update_universe(hook);
         // One level is left per frame; the galaxy just left is released.
@@ -84,7 +84,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
     }
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
     EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
-    scene_place(w, vp);
+    draw_scene(ms, XtDisplay(w), w->core.width);
     UniverseHook hook;
     update_universe(hook);
     EXPECT_EQ(vp.depth, 0);

@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "navigation/scene_place.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -85,8 +85,8 @@ protected:
     // One frame of the scene alone, shown on the window and read back.
     Image frame()
     {
-        XFillRectangle(dpy, ms->pixmap, ms->backgroundGC, 0, 0, 640, 480);
-        scene_place(w, ms->flight.viewpoint);
+        XFillRectangle(dpy, ms->pixmap, ms->pens.backgroundGC, 0, 0, 640, 480);
+        draw_scene(*ms, dpy, w->core.width);
         surfaces_expose(w, nullptr, nullptr);
         XSync(dpy, False);
         return e2e::grab(dpy, XtWindow(w));

@@ -25,8 +25,8 @@ TEST(Resources, ValueThatFailsToConvertLeavesTheFieldEmpty)
     EXPECT_EQ(ms.currentGalaxyLineWidth, 0);
 
     frame_tick(w);  // and the frame builds its label sets from the server's font
-    ASSERT_NE(ms.labelFontSets[0], nullptr);
-    EXPECT_EQ(ms.labelFontSets[0]->count, 1);
+    ASSERT_NE(ms.pens.labelFontSets[0], nullptr);
+    EXPECT_EQ(ms.pens.labelFontSets[0]->count, 1);
 }
 
 }  // namespace

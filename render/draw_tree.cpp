@@ -1,0 +1,263 @@
+// Drawing the placed star tree: a galaxy draws its ring around its children,
+// which may be galaxies again, so the whole recursion lives in this file.
+
+#include <cstring>
+
+#include "base/numeric.h"
+#include "navigation/view_placement.h"
+#include "render/children_order.h"
+#include "render/colors.h"
+#include "render/draw.h"
+#include "render/galaxy_rules.h"
+#include "render/label_font.h"
+#include "render/pick.h"
+#include "render/projection.h"
+#include "render/ring.h"
+#include "render/wormhole_curve.h"
+#include "universe/star.h"
+
+namespace {
+
+constexpr int kFullCircle = 360 * 64;    // X arc angles are in 1/64 degree
+constexpr int kLabelRadius = 4;          // discs smaller than this carry no label
+constexpr double kLabelFactor = 100.0;   // a galaxy's label height per unit of apparent size
+constexpr int kMaxLineWidth = 255;
+constexpr double kTangentFactor = 0.2;   // a wormhole's tangent length in span-galaxy radii
+
+void draw_star(Star *star, const Vec3 &v, int side);
+
+ScreenView screen_view()
+{
+    return {renderContext.width, renderContext.centerX, renderContext.centerY};
+}
+
+// The star's name centred on x with its baseline at y, in the font of the set
+// that best fits the wanted height. Nothing when labels are switched off or
+// the set is missing or empty.
+void draw_label(const Star *star, const LabelFontSet *set, int wanted, int x, int y)
+{
+    if (!renderContext.showLabel || set == nullptr || set->count < 1 || star->name == nullptr)
+        return;
+    const int i = choose_label_font(set->heights, set->count, wanted);
+    if (set->fonts[i] == nullptr)
+        return;
+    const int length = static_cast<int>(std::strlen(star->name));
+    const int w = XTextWidth(set->fonts[i], star->name, length);
+    XDrawString(renderContext.display, renderContext.pixmap, set->gcs[i],
+                clamp_to_short(static_cast<long long>(x) - w / 2), clamp_to_short(y), star->name, length);
+}
+
+// What drawing a planet reads besides the planet, gathered once per galaxy:
+// a galaxy's children are mostly planets, and nothing drawing does changes
+// these while its children are drawn.
+struct PlanetPen {
+    Display *display;
+    Pixmap pixmap;
+    GC outline;
+    const ColorGCSet *sets[2];  // [readable]
+    const LabelFontSet *labels;
+    ScreenView view;
+    long long cursorX;
+    long long cursorY;
+};
+
+PlanetPen planet_pen(int side)
+{
+    const ScenePens &pens = *renderContext.part;
+    return {renderContext.display,
+            renderContext.pixmap,
+            pens.backgroundGC,
+            {pens.planetGCSets[side][0], pens.planetGCSets[side][1]},
+            pens.labelFontSets[side],
+            screen_view(),
+            cursor_x(renderContext),
+            cursor_y(renderContext)};
+}
+
+// A filled disc with an outline in the background colour, its label when it is
+// large enough, and the pick test. Inline: most stars are planets.
+inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
+{
+    if (!in_view_cone(v))
+        return;
+    const GC gc = color_gc(pen.sets[readable_index(star->readable)], star->colorSeed);
+    const ScreenPoint s = project_point(v, pen.view);
+    // Held below kMaxDrawRadius: a closer planet covers the window all the same.
+    const int R = draw_radius(pen.view.width, star->viewScale, vec3_length(v));
+    const int x = s.x - R;
+    const int y = s.y - R;
+    const unsigned size = 2u * static_cast<unsigned>(R);
+    if (gc != nullptr)
+        XFillArc(pen.display, pen.pixmap, gc, x, y, size, size, 0, kFullCircle);
+    XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
+    if (R >= kLabelRadius)
+        draw_label(star, pen.labels, R / 4, s.x, s.y - R);
+    if (pick_hit(pen.cursorX, pen.cursorY, s.x, s.y, R))
+        renderContext.pickedStar = star;
+}
+
+// A galaxy's children, farthest first; planets inline with one pen.
+void draw_children(Star *galaxy, int side)
+{
+    const long base = order_children(childStack, *galaxy, renderContext.skipGalaxy, *renderContext.viewpoint);
+    if (base < 0)
+        return;  // no room this frame; the next one tries again
+    const PlanetPen pen = planet_pen(side);
+    const long end = static_cast<long>(childStack.size);
+    for (long i = base; i < end; ++i) {
+        // Copied out: a nested galaxy may grow, and so move, the stack.
+        const ChildEntry entry = childStack.entries[i];
+        if (entry.star->kind == STAR_PLANET)
+            draw_planet(pen, entry.star, entry.position);
+        else
+            draw_star(entry.star, entry.position, side);
+    }
+    release_children(childStack, base);
+}
+
+GC galaxy_gc(const Star *star, int side)
+{
+    const ScenePens &pens = *renderContext.part;
+    if (star == &rootGalaxy)
+        return pens.rootGCs[side];
+    return color_gc(pens.galaxyGCSets[side][readable_index(star->readable)], star->colorSeed);
+}
+
+void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
+{
+    if (gc == nullptr)
+        return;
+    XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
+                       JoinMiter);
+    XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, count);
+}
+
+// The ring in two halves around the contents, the pick test and the label.
+void draw_galaxy(Star *star, const Vec3 &v, int side)
+{
+    const double r = star->viewScale;
+    const double d = vec3_length(v);
+    mark_for_entry(renderContext, star, d);
+    if (!in_view_cone(v) && !(d < r)) {
+        draw_children(star, side);
+        return;
+    }
+
+    // A centre exactly at depth 0 has no place on the screen: no pick, no label.
+    const bool anchored = v.z != 0;
+    const ScreenView view = screen_view();
+    const ScreenPoint c = project_point(v, view);
+    const double a = r / d;
+    if (anchored)
+        pick_test(renderContext, star, c.x, c.y, trunc_to_int(renderContext.width * a));
+
+    const bool current = star == renderContext.topLevel->galaxy;
+    if (current)
+        side = 1;
+    const GC gc = galaxy_gc(star, side);
+
+    const Viewpoint &vp = *renderContext.viewpoint;
+    Vec3 axisA, axisB;
+    vec3_to_basis(axisA, star->axis1, vp.right, vp.up, vp.forward);
+    vec3_scale(axisA, r);
+    vec3_to_basis(axisB, star->axis2, vp.right, vp.up, vp.forward);
+    vec3_scale(axisB, r);
+    RingSegments ring;
+    ring_walk(v, axisA, axisB, ring_step(d, r), view, ring);
+
+    int lineWidth = 0;
+    if (current) {
+        const int w = renderContext.currentGalaxyLineWidth;
+        lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
+    }
+    draw_half(gc, lineWidth, ring.back, ring.backCount);
+    if (post_request(*star, a, renderContext.skipGalaxy))
+        draw_children(star, side);
+    // The contents may share this GC and have set other attributes.
+    draw_half(gc, lineWidth, ring.front, ring.frontCount);
+
+    const int h = trunc_to_int(kLabelFactor * a);
+    if (h > 0 && anchored)
+        draw_label(star, renderContext.part->labelFontSets[side], h, c.x, c.y);
+}
+
+void draw_curve(const Star *star, GC gc)
+{
+    const Star *target = star->target;
+    if (star->level == nullptr || target->level == nullptr)
+        return;  // not placed yet: a star scanned after the last placement
+    const Viewpoint &vp = *renderContext.viewpoint;
+    Vec3 a, b, ta, tb;
+    vec3_to_basis(a, star->viewPosition, vp.right, vp.up, vp.forward);
+    vec3_to_basis(b, target->viewPosition, vp.right, vp.up, vp.forward);
+    restate_units(a, b, star->level->cumulativeScale, target->level->cumulativeScale);
+    const double k = star->spanGalaxy != nullptr ? kTangentFactor * star->spanGalaxy->viewScale : 0.0;
+    vec3_to_basis(ta, star->startTangent, vp.right, vp.up, vp.forward);
+    vec3_scale(ta, k);
+    vec3_to_basis(tb, star->endTangent, vp.right, vp.up, vp.forward);
+    vec3_scale(tb, k);
+
+    Vec3 points[kCurvePoints];
+    curve_points(a, b, ta, tb, points);
+    XSegment segments[kCurvePoints - 1];
+    const int n = curve_segments(points, screen_view(), segments);
+    XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
+}
+
+// A circle with its label and pick test, and the curve to its target.
+void draw_wormhole(Star *star, const Vec3 &v, int side)
+{
+    const ScenePens &pens = *renderContext.part;
+    const GC gc = color_gc(pens.wormholeGCSets[side], star->colorSeed);
+    if (in_view_cone(v) && star->viewScale > 0) {
+        const ScreenPoint s = project_point(v, screen_view());
+        const int R = draw_radius(renderContext.width, star->viewScale, vec3_length(v));
+        const unsigned size = 2u * static_cast<unsigned>(R);
+        if (gc != nullptr)
+            XDrawArc(renderContext.display, renderContext.pixmap, gc, s.x - R, s.y - R, size, size, 0,
+                     kFullCircle);
+        if (R >= kLabelRadius)
+            draw_label(star, pens.labelFontSets[side], R / 4, s.x, s.y);
+        pick_test(renderContext, star, s.x, s.y, R);
+    }
+    if (star->target != nullptr && gc != nullptr)
+        draw_curve(star, gc);
+}
+
+// v is the star's centre in view coordinates; side 0 draws with the outer
+// colours, side 1 with the inner ones.
+void draw_star(Star *star, const Vec3 &v, int side)
+{
+    switch (star->kind) {
+    case STAR_PLANET:
+        draw_planet(planet_pen(side), star, v);
+        break;
+    case STAR_GALAXY:
+        draw_galaxy(star, v, side);
+        break;
+    case STAR_WORMHOLE:
+        draw_wormhole(star, v, side);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+SceneFound draw_levels(Viewpoint &vp)
+{
+    renderContext.pickedStar = nullptr;
+    renderContext.enterGalaxy = nullptr;
+    renderContext.viewpoint = &vp;
+    renderContext.topLevel = &vp.levels[vp.depth];
+    for (int i = 0; i <= vp.depth; ++i) {
+        Vec3 v = vp.levels[i].position;
+        vec3_scale(v, -1);
+        renderContext.skipGalaxy = next_level_galaxy(vp, i);
+        vec3_to_basis(v, v, vp.right, vp.up, vp.forward);
+        draw_star(vp.levels[i].galaxy, v, 0);
+    }
+    return {renderContext.pickedStar,
+            {renderContext.enterGalaxy, renderContext.enterScale, renderContext.enterPosition}};
+}
