@@ -5,8 +5,7 @@
 #include "hud/hud_info.h"
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
-#include "widget/MainScreenP.h"
-#include "widget/fonts.h"
+#include "hud/fonts.h"
 
 namespace {
 
@@ -33,30 +32,29 @@ const char *current_path(const Viewpoint &vp)
 
 }  // namespace
 
-void hud_draw_info(Widget w, const Viewpoint &vp, int flyingMode)
+void hud_draw_info(const HudFrame &f)
 {
-    const MainScreenPart &ms = screen_part(w);
-    Display *dpy = XtDisplay(w);
-    const Drawable d = ms.pixmap;
-    const GC gc = ms.infoGC;
+    Display *dpy = f.display;
+    const Drawable d = f.pixmap;
+    const GC gc = f.pens->infoGC;
 
-    const XFontStruct *font = font_or_default(dpy, ms.infoFont);
+    const XFontStruct *font = font_or_default(dpy, f.infoFont);
     FontMetrics metrics{};
     if (font != nullptr)
         metrics = FontMetrics{font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
-    const InfoLayout at = info_layout(w->core.width, w->core.height, metrics);
+    const InfoLayout at = info_layout(f.width, f.height, metrics);
 
     draw_caption(dpy, d, gc, at.velocityCaption, kVelocityCaption);
     draw_caption(dpy, d, gc, at.galaxyCaption, kGalaxyCaption);
 
     char velocity[kVelocityTextSize];
-    draw_text(dpy, d, gc, at.velocity, velocity, format_velocity(velocity, ms.flight.velocity, flyingMode));
+    draw_text(dpy, d, gc, at.velocity, velocity, format_velocity(velocity, f.flight->velocity, f.flight->flyingMode));
 
-    if (const char *path = current_path(vp))
+    if (const char *path = current_path(f.flight->viewpoint))
         draw_text(dpy, d, gc, at.path, path, drawable_length(std::strlen(path)));
 
     char picked[kPickedTextSize];
-    draw_text(dpy, d, gc, at.picked, picked, format_picked(picked, ms.pickedStar, &rootGalaxy));
+    draw_text(dpy, d, gc, at.picked, picked, format_picked(picked, f.pickedStar, &rootGalaxy));
 
     draw_caption(dpy, d, gc, at.forwardHelp, kForwardHelp);
     draw_caption(dpy, d, gc, at.backwardHelp, kBackwardHelp);

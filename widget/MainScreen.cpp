@@ -4,9 +4,7 @@
 #include <X11/StringDefs.h>
 #include <X11/Xaw/SimpleP.h>
 
-#include "hud/message.h"
 #include "navigation/viewpoint.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"

@@ -3,6 +3,7 @@
 #include <X11/IntrinsicP.h>
 #include <X11/Xaw/SimpleP.h>
 
+#include "hud/hud.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
 #include "widget/lists.h"
@@ -63,10 +64,10 @@ struct MainScreenPart {
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
-    GC copyGC, infoGC, alertGC, measureGC, cursorGC;
-    ScenePens pens;
+    GC copyGC;
+    ScenePens pens;  // the scene's GC sets and label fonts
+    HudPens hud;     // the instruments' and messages' GCs, the tape areas
     int centerX, centerY;
-    XRectangle headingTapeArea, pitchTapeArea;
 
     // run-time state
     VelocityOp velocityOp;

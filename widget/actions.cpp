@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "hud/message.h"
 #include "widget/velocity_ops.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/instruments.h"
 #include "base/template_text.h"
 
 char defaultTranslations[] =
@@ -163,7 +163,7 @@ void Freeze(Widget w, XEvent *, String *, Cardinal *)
 void Alert(Widget w, XEvent *, String *params, Cardinal *n)
 {
     if (*n >= 1)
-        show_message_text(w, params[0]);
+        show_message_text(message_pen(w), params[0]);
 }
 
 void Quit(Widget, XEvent *, String *, Cardinal *)

@@ -1,7 +1,5 @@
 #include "widget/frame_tick.h"
 
-#include "hud/hud.h"
-#include "hud/message.h"
 #include "navigation/navigation_step.h"
 #include "navigation/view_placement.h"
 #include "render/draw.h"
@@ -9,6 +7,7 @@
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/idle_frame.h"
+#include "widget/instruments.h"
 #include "widget/surfaces.h"
 
 void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
@@ -69,7 +68,7 @@ void frame_tick(Widget w)
         draw_scene(ms, dpy, w->core.width);
 
         // The instruments over the scene; this also re-enables the message overlay.
-        hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
+        hud_draw(hud_frame(w));
 
         surfaces_expose(w, nullptr, nullptr);
     }

@@ -5,7 +5,7 @@
 
 #include "hud/hud.h"
 #include "widget/MainScreenP.h"
-#include "widget/fonts.h"
+#include "hud/fonts.h"
 #include "widget/idle_frame.h"
 
 namespace {
@@ -88,16 +88,16 @@ void build_surfaces(Widget w)
 
     ms.centerX = width / 2;
     ms.centerY = height / 2;
-    hud_layout(w);
+    hud_layout(ms.hud, width, ms.centerX, ms.centerY);
 
     ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
     const Pixmap pm = ms.pixmap;
     ms.copyGC = make_gc(dpy, win, 0);
     ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
-    ms.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
-    ms.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
-    ms.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
-    ms.cursorGC = make_gc(dpy, pm, ms.cursorColor);
+    ms.hud.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
+    ms.hud.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
+    ms.hud.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
+    ms.hud.cursorGC = make_gc(dpy, pm, ms.cursorColor);
     ms.pens.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
     ms.pens.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
 
@@ -126,7 +126,7 @@ void surfaces_resize(Widget w)
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
     forget_drawn_frame();
-    for (GC gc : {ms.copyGC, ms.pens.backgroundGC, ms.infoGC, ms.alertGC, ms.measureGC, ms.cursorGC})
+    for (GC gc : {ms.copyGC, ms.pens.backgroundGC, ms.hud.infoGC, ms.hud.alertGC, ms.hud.measureGC, ms.hud.cursorGC})
         XFreeGC(dpy, gc);
     for (int side = 0; side < 2; ++side) {
         XFreeGC(dpy, ms.pens.rootGCs[side]);

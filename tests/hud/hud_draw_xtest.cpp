@@ -13,6 +13,7 @@
 #include "hud/message.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/instruments.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         ms.infoFont = fixed;
         ms.measureFont = fixed;
         ms.flight.velocity = 2.5;
-        hud_layout(w);
+        hud_layout(ms.hud, kWidth, ms.centerX, ms.centerY);
 
         levels.resize(kGalaxyStackSize);
         levels[0].galaxy = &galaxy;
@@ -91,7 +92,7 @@ protected:
             return;
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap != None) {
-            for (GC gc : {ms.cursorGC, ms.infoGC, ms.measureGC, ms.pens.backgroundGC})
+            for (GC gc : {ms.hud.cursorGC, ms.hud.infoGC, ms.hud.measureGC, ms.pens.backgroundGC})
                 XFreeGC(dpy, gc);
             XFreePixmap(dpy, ms.pixmap);
         }
@@ -126,9 +127,9 @@ protected:
         MainScreenPart &ms = screen_part(w);
         ms.pixmap = XCreatePixmap(dpy, RootWindowOfScreen(rec.core.screen), kWidth, kHeight, rec.core.depth);
         ms.pens.backgroundGC = make_gc("black", nullptr);
-        ms.cursorGC = make_gc("white", nullptr);
-        ms.infoGC = make_gc("green", ms.infoFont);
-        ms.measureGC = make_gc("green", ms.measureFont);
+        ms.hud.cursorGC = make_gc("white", nullptr);
+        ms.hud.infoGC = make_gc("green", ms.infoFont);
+        ms.hud.measureGC = make_gc("green", ms.measureFont);
     }
 
     Pixels draw()
@@ -137,7 +138,7 @@ protected:
         if (ms.pixmap == None)
             build();
         XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-        hud_draw(w, ms.flight.viewpoint, ms.flight.flyingMode);
+        hud_draw(hud_frame(w));
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
 
@@ -188,7 +189,7 @@ TEST_F(HudDraw, MessageFlagClearedOnEveryPath)
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
     messageShown = True;
-    hud_draw(w, ms.flight.viewpoint, 0);
+    hud_draw(hud_frame(w));
     EXPECT_FALSE(messageShown);
     build();
 }
@@ -239,7 +240,7 @@ TEST_F(HudDraw, PitchTapeClipStaysOnTheMeasureGC)
     EXPECT_EQ(tapes.at(458 + 8, 245), kGreen);   // the long tick of 0
     EXPECT_EQ(tapes.at(458 + 5, 341), kBlack);   // a short one
     // Filling everything with measureGC afterwards reaches only the pitch tape's area.
-    XFillRectangle(dpy, ms.pixmap, ms.measureGC, 0, 0, kWidth, kHeight);
+    XFillRectangle(dpy, ms.pixmap, ms.hud.measureGC, 0, 0, kWidth, kHeight);
     const Pixels filled = read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     const int outside = tapes.count(kGreen, 0, 0, kWidth, kHeight) - tapes.count(kGreen, 458, 134, 522, 347);
     EXPECT_EQ(filled.count(kGreen, 0, 0, kWidth, kHeight), outside + 64 * 213);
@@ -279,9 +280,9 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
         {kWidth - 20 * m, kHeight - lines + 60 - lift, "Button3 : Backward"},
     };
     XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    hud_draw_crosshair(w);
+    hud_draw_crosshair(hud_frame(w));
     for (const auto &t : want)
-        XDrawString(dpy, ms.pixmap, ms.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
+        XDrawString(dpy, ms.pixmap, ms.hud.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
     const Pixels expected = read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     EXPECT_GT(got.count(kGreen, 0, 0, kWidth, kHeight), 300);
     EXPECT_TRUE(got.px == expected.px);
@@ -310,12 +311,12 @@ TEST_F(HudDraw, MissingFontsDrawInTheServerDefault)
     // The server's default font here is "fixed": the panel looks as with it.
     ms.infoFont = fixed;
     ms.showMeasure = False;
-    XFreeGC(dpy, ms.infoGC);
-    ms.infoGC = make_gc("green", fixed);
+    XFreeGC(dpy, ms.hud.infoGC);
+    ms.hud.infoGC = make_gc("green", fixed);
     const Pixels withFont = draw();
     ms.infoFont = nullptr;
-    XFreeGC(dpy, ms.infoGC);
-    ms.infoGC = make_gc("green", nullptr);
+    XFreeGC(dpy, ms.hud.infoGC);
+    ms.hud.infoGC = make_gc("green", nullptr);
     const Pixels without = draw();
     EXPECT_TRUE(withFont.px == without.px);
 }

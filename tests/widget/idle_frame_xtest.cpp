@@ -13,6 +13,7 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/instruments.h"
 #include "widget/frame_tick.h"
 #include "widget/idle_frame.h"
 #include "widget/surfaces.h"
@@ -86,7 +87,7 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
         {"picked star", [&] { ms->pickedStar = &rootGalaxy.children[0]; }},
         {"surfaces dropped", [&] { surfaces_resize(w); }},
-        {"message on the window", [&] { show_message(w, "Hello\n"); }},
+        {"message on the window", [&] { show_message(message_pen(w), "Hello\n"); }},
         // The root released by the request pass after an idle frame.
         {"universe changed", [&] {
              rootGalaxy.request = REQUEST_RELEASE;
@@ -109,7 +110,7 @@ TEST_F(IdleFrame, AMessageIsCoveredAndAnExposeRepaintsWhileAtRest)
 {
     ASSERT_TRUE(settle());
     const Image resting = window();
-    show_message(w, "Scanning...\n/some/where/\n");
+    show_message(message_pen(w), "Scanning...\n/some/where/\n");
     ASSERT_NE(window().pixels, resting.pixels);
     frame_requests();
     EXPECT_EQ(window().pixels, resting.pixels);

@@ -8,7 +8,7 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "widget/fonts.h"
+#include "hud/fonts.h"
 #include "widget/frame_tick.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(Surfaces, FirstFrameBuildsEverySetFromItsList)
     ASSERT_NE(ms.pixmap, static_cast<Pixmap>(None));
     EXPECT_EQ(ms.centerX, 320);
     EXPECT_EQ(ms.centerY, 240);
-    EXPECT_EQ(ms.headingTapeArea.x, 214);
+    EXPECT_EQ(ms.hud.headingTapeArea.x, 214);
     EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, ms.innerPlanetColors->count);
     EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, 4);
     EXPECT_EQ(ms.pens.galaxyGCSets[0][1]->count, 2);
@@ -72,7 +72,7 @@ TEST_F(Surfaces, ResizeDropsThemAndTheNextFrameRebuildsAtTheNewSize)
     frame_tick(w);
     EXPECT_EQ(ms.centerX, 400);
     EXPECT_EQ(ms.centerY, 300);
-    EXPECT_EQ(ms.headingTapeArea.width, 800 / 3);
+    EXPECT_EQ(ms.hud.headingTapeArea.width, 800 / 3);
     EXPECT_EQ(grab(app.display(), XtWindow(w)).at(795, 595), rgb_of(app.display(), "rgb:0/0/2"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Surfaces, ListsThatFailedEntirelyStillGiveOneEntry)
     EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, 1);
     // The default font's GC draws text without a server error.
     XDrawString(app.display(), ms.pixmap, ms.pens.labelFontSets[1]->gcs[0], 10, 20, "label", 5);
-    XDrawString(app.display(), ms.pixmap, ms.infoGC, 10, 40, "info", 4);
+    XDrawString(app.display(), ms.pixmap, ms.hud.infoGC, 10, 40, "info", 4);
     XSync(app.display(), False);
     frame_tick(w);
 }
