@@ -3,9 +3,12 @@
 #include <X11/IntrinsicP.h>
 #include <X11/Xaw/SimpleP.h>
 
+#include <type_traits>
+
 #include "hud/hud.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
+#include "widget/idle_frame.h"
 #include "widget/lists.h"
 #include "widget/surfaces.h"
 
@@ -68,6 +71,7 @@ struct MainScreenPart {
     ScenePens pens;  // the scene's GC sets and label fonts
     HudPens hud;     // the instruments' and messages' GCs, the tape areas
     int centerX, centerY;
+    unsigned long surfaceGeneration;  // counts the builds of the surfaces
 
     // run-time state
     VelocityOp velocityOp;
@@ -76,7 +80,11 @@ struct MainScreenPart {
     double cursorOpArgX, cursorOpArgY;
     Flight flight;  // modes, velocity, cursor offset and the viewpoint
     Star *pickedStar;
+    unsigned long universeGeneration;  // counts the request passes that changed the universe
+    FrameKey drawnFrame;               // what the last drawn frame was drawn from
 };
+
+static_assert(std::is_trivially_copyable_v<MainScreenPart>);
 
 typedef struct _MainScreenRec {
     CorePart core;

@@ -62,7 +62,9 @@ void frame_tick(Widget w)
     navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
 
     // At rest the window already shows this frame: nothing is sent.
-    if (!frame_is_idle(w)) {
+    const FrameKey key = frame_key(w);
+    if (!frame_is_idle(ms.drawnFrame, key)) {
+        remember_frame(ms.drawnFrame, key);
         XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
 
         draw_scene(ms, dpy, w->core.width);
@@ -76,6 +78,7 @@ void frame_tick(Widget w)
     // The directory requests the drawing posted; a scan shows its notice.
     UniverseHook hook{show_scan_notice, w};
     update_universe(hook);
-    frame_served(hook.changed);
+    if (hook.changed)
+        ++ms.universeGeneration;
     XFlush(dpy);
 }

@@ -9,60 +9,47 @@
 #define DIRNAUT_IDLE_SKIP 1
 #endif
 
-namespace {
-
-// The inputs of the last drawn frame. The part is trivially copyable, so a
-// byte copy holds it; its padding is zero-filled by the toolkit, and a stray
-// difference there only costs one frame drawn again.
-struct DrawnFrame {
-    bool valid;
-    Widget widget;
-    Dimension width, height;
-    MainScreenPart part;
-    GalaxyLevel levels[kGalaxyStackSize];
-};
-
-DrawnFrame drawn;
-
-bool same_inputs(Widget w, const MainScreenPart &ms)
-{
-    if (!drawn.valid || drawn.widget != w || drawn.width != w->core.width || drawn.height != w->core.height)
-        return false;
-    if (std::memcmp(&drawn.part, &ms, sizeof ms) != 0)
-        return false;
-    const Viewpoint &vp = ms.flight.viewpoint;
-    if (vp.levels == nullptr || vp.depth < 0 || vp.depth >= kGalaxyStackSize)
-        return false;
-    return std::memcmp(drawn.levels, vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1)) == 0;
-}
-
-}  // namespace
-
-bool frame_is_idle(Widget w)
+FrameKey frame_key(Widget w)
 {
     const MainScreenPart &ms = screen_part(w);
-    // With the stack full, every frame may refuse a push and say so.
-    const bool stackFull = ms.flight.viewpoint.depth >= kGalaxyStackSize - 1;
-    if (DIRNAUT_IDLE_SKIP && !messageShown && !stackFull && same_inputs(w, ms))
-        return true;
-    drawn.valid = ms.flight.viewpoint.levels != nullptr && ms.flight.viewpoint.depth >= 0 && !stackFull;
-    drawn.widget = w;
-    drawn.width = w->core.width;
-    drawn.height = w->core.height;
-    std::memcpy(&drawn.part, &ms, sizeof ms);
-    if (drawn.valid)
-        std::memcpy(drawn.levels, ms.flight.viewpoint.levels,
-                    sizeof(GalaxyLevel) * static_cast<std::size_t>(ms.flight.viewpoint.depth + 1));
-    return false;
+    const Flight &f = ms.flight;
+    const Viewpoint &vp = f.viewpoint;
+    FrameKey key;
+    // Zero-filled first, padding included, so that equal keys compare equal
+    // byte for byte; a double compared by its bits tells -0 from 0 as well.
+    std::memset(&key, 0, sizeof key);
+    key.restable = vp.levels != nullptr && vp.depth >= 0 && vp.depth < kGalaxyStackSize - 1;
+    key.right = vp.right;
+    key.up = vp.up;
+    key.forward = vp.forward;
+    key.depth = vp.depth;
+    if (key.restable)
+        std::memcpy(key.levels, vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1));
+    key.velocity = f.velocity;
+    key.cursorDx = f.cursorDx;
+    key.cursorDy = f.cursorDy;
+    key.flyingMode = f.flyingMode;
+    key.pickedStar = ms.pickedStar;
+    key.infoFont = ms.infoFont;
+    key.measureFont = ms.measureFont;
+    key.cursorSize = ms.cursorSize;
+    key.currentGalaxyLineWidth = ms.currentGalaxyLineWidth;
+    key.showInfo = ms.showInfo;
+    key.showMeasure = ms.showMeasure;
+    key.showLabel = ms.showLabel;
+    key.width = w->core.width;
+    key.height = w->core.height;
+    key.surfaceGeneration = ms.surfaceGeneration;
+    key.universeGeneration = ms.universeGeneration;
+    return key;
 }
 
-void frame_served(bool universeChanged)
+bool frame_is_idle(const FrameKey &drawn, const FrameKey &now)
 {
-    if (universeChanged)
-        drawn.valid = false;
+    return DIRNAUT_IDLE_SKIP && !messageShown && now.restable && std::memcmp(&drawn, &now, sizeof now) == 0;
 }
 
-void forget_drawn_frame()
+void remember_frame(FrameKey &drawn, const FrameKey &now)
 {
-    drawn.valid = false;
+    std::memcpy(&drawn, &now, sizeof now);
 }

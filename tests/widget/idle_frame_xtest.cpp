@@ -64,7 +64,7 @@ TEST_F(IdleFrame, AtRestTheWindowShowsWhatAFullFrameWouldDraw)
     ASSERT_TRUE(settle());
     EXPECT_EQ(frame_requests(), 0u);
     const Image resting = window();
-    forget_drawn_frame();
+    ms->drawnFrame = FrameKey{};  // as if nothing had been drawn yet
     EXPECT_GT(frame_requests(), 0u);
     const Image redrawn = window();
     EXPECT_EQ(resting.pixels, redrawn.pixels);
