@@ -48,21 +48,17 @@ inline ScreenPoint project_point(const Vec3 &v, int width, int centerX, int cent
     const double f = kFocalFactor * static_cast<double>(width);
     double sx = centerX + v.x * f / v.z;
     double sy = centerY - v.y * f / v.z;
-    // Each clamp moves the point along the line through the pixmap's origin.
-    if (sx < -kScreenLimit) {
-        sy = sy * -kScreenLimit / sx;
-        sx = -kScreenLimit;
-    } else if (sx > kScreenLimit) {
-        sy = sy * kScreenLimit / sx;
-        sx = kScreenLimit;
-    }
-    if (sy < -kScreenLimit) {
-        sx = sx * -kScreenLimit / sy;
-        sy = -kScreenLimit;
-    } else if (sy > kScreenLimit) {
-        sx = sx * kScreenLimit / sy;
-        sy = kScreenLimit;
-    }
+    // Each clamp moves the point along the line through the pixmap's origin
+    // until coordinate a fits, scaling the other one, b, with it.
+    auto clamp = [](double &a, double &b) {
+        const double limit = a < -kScreenLimit ? -kScreenLimit : (a > kScreenLimit ? kScreenLimit : 0);
+        if (limit != 0) {
+            b = b * limit / a;
+            a = limit;
+        }
+    };
+    clamp(sx, sy);
+    clamp(sy, sx);
     return {screen_coord(sx), screen_coord(sy)};
 }
 

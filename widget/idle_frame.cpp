@@ -9,47 +9,44 @@
 #define DIRNAUT_IDLE_SKIP 1
 #endif
 
+void FrameKey::append(const void *value, std::size_t n)
+{
+    if (n > kCapacity - size) {
+        restable = false;  // cannot happen with the fields below; never skip on a cut key
+        return;
+    }
+    std::memcpy(bytes + size, value, n);
+    size += n;
+}
+
 FrameKey frame_key(Widget w)
 {
     const MainScreenPart &ms = screen_part(w);
     const Flight &f = ms.flight;
     const Viewpoint &vp = f.viewpoint;
     FrameKey key;
-    // Zero-filled first, padding included, so that equal keys compare equal
-    // byte for byte; a double compared by its bits tells -0 from 0 as well.
-    std::memset(&key, 0, sizeof key);
+    key.size = 0;
     key.restable = vp.levels != nullptr && vp.depth >= 0 && vp.depth < kGalaxyStackSize - 1;
-    key.right = vp.right;
-    key.up = vp.up;
-    key.forward = vp.forward;
-    key.depth = vp.depth;
+    key.add(vp.right, vp.up, vp.forward, vp.depth);
+    static_assert(sizeof(GalaxyLevel) == 5 * sizeof(double) + sizeof(Star *), "levels go in by their bytes");
     if (key.restable)
-        std::memcpy(key.levels, vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1));
-    key.velocity = f.velocity;
-    key.cursorDx = f.cursorDx;
-    key.cursorDy = f.cursorDy;
-    key.flyingMode = f.flyingMode;
-    key.pickedStar = ms.pickedStar;
-    key.infoFont = ms.infoFont;
-    key.measureFont = ms.measureFont;
-    key.cursorSize = ms.cursorSize;
-    key.currentGalaxyLineWidth = ms.currentGalaxyLineWidth;
-    key.showInfo = ms.showInfo;
-    key.showMeasure = ms.showMeasure;
-    key.showLabel = ms.showLabel;
-    key.width = w->core.width;
-    key.height = w->core.height;
-    key.surfaceGeneration = ms.surfaceGeneration;
-    key.universeGeneration = ms.universeGeneration;
+        key.append(vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1));
+    key.add(f.velocity, f.cursorDx, f.cursorDy, f.flyingMode, ms.pickedStar);
+    key.add(ms.showInfo, ms.showMeasure, ms.showLabel, ms.cursorSize, ms.currentGalaxyLineWidth);
+    key.add(ms.infoFont, ms.measureFont, w->core.width, w->core.height);
+    key.add(ms.surfaceGeneration, ms.universeGeneration);
     return key;
 }
 
 bool frame_is_idle(const FrameKey &drawn, const FrameKey &now)
 {
-    return DIRNAUT_IDLE_SKIP && !messageShown && now.restable && std::memcmp(&drawn, &now, sizeof now) == 0;
+    return DIRNAUT_IDLE_SKIP && !messageShown && now.restable && drawn.restable && drawn.size == now.size &&
+           std::memcmp(drawn.bytes, now.bytes, now.size) == 0;
 }
 
 void remember_frame(FrameKey &drawn, const FrameKey &now)
 {
-    std::memcpy(&drawn, &now, sizeof now);
+    drawn.size = now.size;
+    drawn.restable = now.restable;
+    std::memcpy(drawn.bytes, now.bytes, now.size);
 }

@@ -2,38 +2,43 @@
 
 #include <X11/Intrinsic.h>
 
+#include <cstddef>
+#include <type_traits>
+
 #include "navigation/viewpoint.h"
 
-struct Star;
+// Values whose bytes are all value: no padding that could differ.
+template <typename T>
+constexpr bool kPaddingFree = std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>;
+template <>
+inline constexpr bool kPaddingFree<Vec3> = sizeof(Vec3) == 3 * sizeof(double);
 
 // A frame at rest draws exactly the pixels already on the window, so it need
 // send no drawing requests at all.
 
 // Everything the drawing of a frame reads that can change while the widget
-// stands: the basis and the galaxy stack, the cursor, the velocity and the
-// flying mode, the switches and the two sizes read each frame, the picked
-// star, the window's size, and a generation count of the surfaces (rebuilt
-// after a resize) and of the universe (changed by the request pass). Built
-// zero-filled and compared byte for byte.
+// stands, as bytes: the basis and the galaxy stack, the cursor, the velocity
+// and the flying mode, the switches, sizes and fonts read each frame, the
+// picked star, the window's size, and a generation count of the surfaces
+// (rebuilt after a resize) and of the universe (changed by the request pass).
+// Values go in by their bytes, so a double tells -0 from 0 and no padding
+// ever enters.
 struct FrameKey {
-    Vec3 right, up, forward;
-    GalaxyLevel levels[kGalaxyStackSize];  // 0..depth; the rest stay zero
-    double velocity;
-    const Star *pickedStar;
-    const XFontStruct *infoFont;
-    const XFontStruct *measureFont;
-    unsigned long surfaceGeneration;
-    unsigned long universeGeneration;
-    int depth;
-    int cursorDx, cursorDy;
-    int flyingMode;
-    int cursorSize;
-    int currentGalaxyLineWidth;
-    Dimension width, height;
-    Boolean showInfo, showMeasure, showLabel;
+    static constexpr std::size_t kCapacity = sizeof(GalaxyLevel) * kGalaxyStackSize + 256;
+
+    std::size_t size;
     // False when no frame may be skipped: no stack, or a full one, where every
     // frame may refuse a push and say so.
     bool restable;
+    unsigned char bytes[kCapacity];
+
+    template <typename... T>
+    void add(const T &...values)
+    {
+        static_assert((kPaddingFree<T> && ...), "only padding-free values go into the key");
+        (append(&values, sizeof values), ...);
+    }
+    void append(const void *value, std::size_t n);
 };
 
 // The key of the frame about to be drawn.

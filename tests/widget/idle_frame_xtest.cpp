@@ -106,6 +106,15 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
     EXPECT_TRUE(settle());
 }
 
+TEST_F(IdleFrame, StateTheDrawingDoesNotReadDrawsNothing)
+{
+    ASSERT_TRUE(settle());
+    ms->flight.frozen = true;  // a viewer at rest frozen: the same picture
+    ms->pitchLimit += 5;       // read by flight alone, and frozen flight makes no step
+    ms->velocityOpArg = 0.5;   // no operation installed to use it
+    EXPECT_EQ(frame_requests(), 0u);
+}
+
 TEST_F(IdleFrame, AMessageIsCoveredAndAnExposeRepaintsWhileAtRest)
 {
     ASSERT_TRUE(settle());
