@@ -1,11 +1,11 @@
 #include <cstring>
 
+#include "hud/fonts.h"
 #include "hud/hud_draw_parts.h"
 #include "hud/hud_font.h"
 #include "hud/hud_info.h"
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
-#include "hud/fonts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "hud/message_layout.h"
-#include "hud/fonts.h"
 #include "base/template_text.h"
+#include "hud/fonts.h"
+#include "hud/message_layout.h"
 
 Boolean messageShown = False;
 

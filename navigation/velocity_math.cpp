@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "navigation/velocity.h"
 #include "base/numeric.h"
+#include "navigation/velocity.h"
 
 double velocity_after_add(double velocity, double x)
 {

@@ -1,7 +1,7 @@
 #include "render/ring.h"
 
-#include "render/projection.h"
 #include "base/numeric.h"
+#include "render/projection.h"
 
 int ring_step(double distance, double radius)
 {

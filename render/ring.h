@@ -2,9 +2,9 @@
 
 #include <X11/Xlib.h>
 
+#include "base/vec3.h"
 #include "render/projection.h"
 #include "render/trig_tables.h"
-#include "base/vec3.h"
 
 // Table entries between two ring points: 1 near a galaxy, up to 10 far away.
 // Always within 1..10, also for a zero or non-finite radius or distance.

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "widget/velocity_ops.h"
+#include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
 #include "widget/instruments.h"
-#include "base/template_text.h"
+#include "widget/velocity_ops.h"
 
 char defaultTranslations[] =
     "  \t<Motion>: moveCursor()\n"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "hud/fonts.h"
 #include "hud/hud.h"
 #include "widget/MainScreenP.h"
-#include "hud/fonts.h"
 
 namespace {
 

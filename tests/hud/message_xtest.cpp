@@ -12,8 +12,8 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "widget/instruments.h"
 #include "widget/frame_tick.h"
+#include "widget/instruments.h"
 
 namespace {
 

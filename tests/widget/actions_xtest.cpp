@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include "hud/message.h"
-#include "widget/velocity_ops.h"
 #include "tests/e2e/harness.h"
 #include "tests/widget/action_fixture.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/frame_tick.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "widget/instruments.h"
 #include "widget/frame_tick.h"
 #include "widget/idle_frame.h"
+#include "widget/instruments.h"
 #include "widget/surfaces.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <X11/IntrinsicP.h>
 
+#include "hud/fonts.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "hud/fonts.h"
 #include "widget/frame_tick.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "widget/velocity_ops.h"
 #include "tests/widget/action_fixture.h"
 #include "widget/actions.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "navigation/velocity.h"
-#include "widget/velocity_ops.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 
