@@ -2,6 +2,7 @@
 
 #include "navigation/view_placement.h"
 #include "navigation/viewpoint.h"
+#include "tests/navigation/flight_fixture.h"
 #include "universe/star.h"
 
 namespace {
@@ -22,11 +23,7 @@ struct ScenePlacement : testing::Test {
 
     void SetUp() override
     {
-        vp.right = {1, 0, 0};
-        vp.up = {0, 1, 0};
-        vp.forward = {0, 0, 1};
-        vp.levels = levels;
-        levels[0] = {1, 1, &root, {0, 0, -2}};
+        upright_view(vp, levels, &root);
         root.kind = STAR_GALAXY;
         root.scanned = 1;
         root.childCount = 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/viewpoint.h"
+#include "tests/navigation/flight_fixture.h"
 #include "render/projection.h"
 #include "render/render_context.h"
 #include "universe/star.h"
@@ -17,11 +18,7 @@ struct RenderFixture : testing::Test {
 
     void SetUp() override
     {
-        vp.right = {1, 0, 0};
-        vp.up = {0, 1, 0};
-        vp.forward = {0, 0, 1};
-        vp.levels = levels;
-        levels[0] = {1, 1, &rootGalaxy, {0, 0, -2}};
+        upright_view(vp, levels, &rootGalaxy);
         rc.width = view.width;
         rc.centerX = view.centerX;
         rc.centerY = view.centerY;
