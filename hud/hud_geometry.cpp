@@ -18,8 +18,8 @@ TapeAreas hud_tape_areas(int width, int centerX, int centerY)
 void crosshair_segments(XSegment (&arms)[4], int centerX, int centerY, int dx, int dy, int size)
 {
     // Wide arithmetic: cursorSize is a resource and may be anything an int holds.
-    const long long x = static_cast<long long>(centerX) + dx;
-    const long long y = static_cast<long long>(centerY) + dy;
+    const long long x = cursor_at(centerX, dx);
+    const long long y = cursor_at(centerY, dy);
     const long long s = size;
     const long long ends[4][4] = {
         {x - s, y, x - 2 * s, y},

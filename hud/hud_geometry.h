@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "base/numeric.h"
+#include "navigation/flight_state.h"
 
 struct TapeAreas {
     XRectangle heading;

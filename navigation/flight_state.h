@@ -12,6 +12,13 @@ enum FlyingMode : int {
     FLYING_CARTESIAN = 1,  // the cursor moves the viewer sideways
 };
 
+// Where the steering cursor stands on one axis of the window: the centre
+// plus the offset, in wide arithmetic so that no offset overflows.
+inline long long cursor_at(int center, int offset)
+{
+    return static_cast<long long>(center) + offset;
+}
+
 // How the viewer flies. Held by value in the widget record, which the toolkit
 // zero-fills and moves with memmove: plain fields only.
 struct Flight {

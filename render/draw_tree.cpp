@@ -70,8 +70,8 @@ PlanetPen planet_pen(int side)
             {pens.planetGCSets[side][0], pens.planetGCSets[side][1]},
             pens.labelFontSets[side],
             screen_view(),
-            cursor_x(renderContext),
-            cursor_y(renderContext)};
+            cursor_at(renderContext.centerX, renderContext.cursorDx),
+            cursor_at(renderContext.centerY, renderContext.cursorDy)};
 }
 
 // A filled disc with an outline in the background colour, its label when it is

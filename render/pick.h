@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/flight_state.h"
 #include "render/render_context.h"
 
 struct Star;
@@ -21,22 +22,11 @@ inline bool pick_hit(long long cursorX, long long cursorY, short sx, short sy, i
     return dx * dx + dy * dy < r * r;
 }
 
-// Where the cursor stands on the pixmap: the centre plus its offset.
-inline long long cursor_x(const RenderContext &rc)
-{
-    return static_cast<long long>(rc.centerX) + rc.cursorDx;
-}
-
-inline long long cursor_y(const RenderContext &rc)
-{
-    return static_cast<long long>(rc.centerY) + rc.cursorDy;
-}
-
 // Records the star as picked in rc when the cursor lies inside its projected
 // circle. The last star drawn that holds it wins. Inline: every star drawn is
 // tested.
 inline void pick_test(RenderContext &rc, Star *star, short sx, short sy, int radius)
 {
-    if (pick_hit(cursor_x(rc), cursor_y(rc), sx, sy, radius))
+    if (pick_hit(cursor_at(rc.centerX, rc.cursorDx), cursor_at(rc.centerY, rc.cursorDy), sx, sy, radius))
         rc.pickedStar = star;
 }
