@@ -20,9 +20,14 @@ constexpr Utf8Char kInvalid{0, 0};
 
 FontEncoding font_encoding(bool twoByte, const char *registry, const char *encoding)
 {
-    if (twoByte || named(registry, "ISO10646"))
+    if (named(registry, "ISO10646"))
         return FontEncoding::Iso10646;
-    if (registry == nullptr || (named(registry, "ISO8859") && (encoding == nullptr || named(encoding, "1"))))
+    // A font that does not name its set: two bytes index ISO 10646 nowadays.
+    if (registry == nullptr)
+        return twoByte ? FontEncoding::Iso10646 : FontEncoding::Latin1;
+    // Two-byte sets of their own (JIS X 0208, GB 2312, ...) are not indexed
+    // by UCS-2.
+    if (!twoByte && named(registry, "ISO8859") && (encoding == nullptr || named(encoding, "1")))
         return FontEncoding::Latin1;
     return FontEncoding::Other;
 }

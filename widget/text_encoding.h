@@ -11,8 +11,8 @@
 // How a font's glyphs are indexed, as far as drawing names is concerned.
 enum class FontEncoding {
     Latin1,    // one-byte ISO 8859-1, or a font that does not say
-    Iso10646,  // two-byte, or registered as ISO 10646: UCS-2 indices
-    Other,     // any other one-byte set: names drawn as bytes, as always
+    Iso10646,  // registered as ISO 10646, or two-byte and unregistered: UCS-2 indices
+    Other,     // any other set: names drawn as bytes, as always
 };
 
 // From the font's shape and its CHARSET_REGISTRY and CHARSET_ENCODING

@@ -97,7 +97,8 @@ TEST(TextEncoding, FontEncodingFromShapeAndRegistry)
         {false, "ISO10646", "1", FontEncoding::Iso10646},
         {false, "iso10646", "1", FontEncoding::Iso10646},
         {true, nullptr, nullptr, FontEncoding::Iso10646},
-        {true, "ISO8859", "1", FontEncoding::Iso10646},  // two bytes cannot index Latin-1 alone
+        {true, "JISX0208.1983", "0", FontEncoding::Other},
+        {true, "ISO8859", "1", FontEncoding::Other},
         {false, "ISO8859", "1", FontEncoding::Latin1},
         {false, "iso8859", nullptr, FontEncoding::Latin1},
         {false, nullptr, nullptr, FontEncoding::Latin1},
