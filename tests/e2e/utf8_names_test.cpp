@@ -21,6 +21,8 @@ using namespace e2e;
 constexpr char kIsoFont[] = "-misc-fixed-medium-r-normal-ja-13-120-75-75-c-120-iso10646-1";
 constexpr char kLatin1Font[] = "-adobe-courier-bold-r-normal--12-120-75-75-m-70-iso8859-1";
 constexpr char kLabelColour[] = "rgb:ff/c0/40";
+// A window large enough that no two labels of the fixture touch.
+constexpr int kWidth = 1200, kHeight = 900;
 
 struct Name {
     std::string bytes;
@@ -186,7 +188,7 @@ protected:
     void start(const Setting &run)
     {
         const std::string font = run.font();
-        RunOptions options{{"-geometry", "1200x900", "-xrm", "*labelFonts: " + font, "-xrm", "*infoFont: " + font, "-xrm",
+        RunOptions options{{"-geometry", std::to_string(kWidth) + "x" + std::to_string(kHeight), "-xrm", "*labelFonts: " + font, "-xrm", "*infoFont: " + font, "-xrm",
                             std::string("*innerLabelColor: ") + kLabelColour, "-xrm", "*showMeasure: False"},
                            &root};
         options.env = {run.utf8 ? "LANG=C.UTF-8" : "LANG=C", "LC_ALL=", "LC_CTYPE=", "LANGUAGE="};
@@ -247,7 +249,9 @@ protected:
     bool picked_line_shows(const Setting &run, const Name &n, const Label &label)
     {
         const std::string w = std::to_string(window);
-        xdotool(server, "mousemove --window " + w + " 320 240 key f");
+        // At the centre the cursor steers nowhere.
+        xdotool(server, "mousemove --window " + w + " " + std::to_string(kWidth / 2) + " " +
+                            std::to_string(kHeight / 2) + " key f");
         xdotool(server, "mousemove --window " + w + " " + std::to_string(label.origin.x + label.width / 2) + " " +
                             std::to_string(label.origin.y));
         const std::uint32_t green = rgb_of(server.display(), "green");
