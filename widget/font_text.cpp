@@ -1,6 +1,5 @@
 #include "widget/font_text.h"
 
-#include <X11/Xutil.h>
 #include <langinfo.h>
 
 #include <cstdint>
@@ -25,6 +24,8 @@ bool utf8_locale()
 // when the font is freed.
 constexpr int kEncodingNote = 0x646e7574;
 
+// The note holds a value, not a pointer: nothing to free but the note itself,
+// which Xlib frees.
 int keep_note(XExtData *)
 {
     return 0;
