@@ -6,20 +6,29 @@
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/font_text.h"
 #include "widget/fonts.h"
 
 namespace {
 
-void draw_text(Display *dpy, Drawable d, GC gc, XPoint at, const char *text, int length)
+// The panel's font, as a text's drawn form needs it; the GC draws with it.
+struct Pen {
+    Display *dpy;
+    Drawable d;
+    GC gc;
+    XFontStruct *font;
+};
+
+void draw_text(const Pen &pen, XPoint at, const char *text, int length)
 {
     if (length > 0)
-        XDrawString(dpy, d, gc, at.x, at.y, text, length);
+        draw_font_text(pen.dpy, pen.d, pen.gc, at.x, at.y, font_text(pen.dpy, pen.font, text, length));
 }
 
 template <std::size_t N>
-void draw_caption(Display *dpy, Drawable d, GC gc, XPoint at, const char (&text)[N])
+void draw_caption(const Pen &pen, XPoint at, const char (&text)[N])
 {
-    draw_text(dpy, d, gc, at, text, static_cast<int>(N - 1));
+    draw_text(pen, at, text, static_cast<int>(N - 1));
 }
 
 // The current galaxy's path, or null should the stack not name one.
@@ -37,27 +46,25 @@ void hud_draw_info(Widget w, const Viewpoint &vp, int flyingMode)
 {
     const MainScreenPart &ms = screen_part(w);
     Display *dpy = XtDisplay(w);
-    const Drawable d = ms.pixmap;
-    const GC gc = ms.infoGC;
-
-    const XFontStruct *font = font_or_default(dpy, ms.infoFont);
+    XFontStruct *font = font_or_default(dpy, ms.infoFont);
+    const Pen pen{dpy, ms.pixmap, ms.infoGC, font};
     FontMetrics metrics{};
     if (font != nullptr)
         metrics = FontMetrics{font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
     const InfoLayout at = info_layout(w->core.width, w->core.height, metrics);
 
-    draw_caption(dpy, d, gc, at.velocityCaption, kVelocityCaption);
-    draw_caption(dpy, d, gc, at.galaxyCaption, kGalaxyCaption);
+    draw_caption(pen, at.velocityCaption, kVelocityCaption);
+    draw_caption(pen, at.galaxyCaption, kGalaxyCaption);
 
     char velocity[kVelocityTextSize];
-    draw_text(dpy, d, gc, at.velocity, velocity, format_velocity(velocity, ms.velocity, flyingMode));
+    draw_text(pen, at.velocity, velocity, format_velocity(velocity, ms.velocity, flyingMode));
 
     if (const char *path = current_path(vp))
-        draw_text(dpy, d, gc, at.path, path, drawable_length(std::strlen(path)));
+        draw_text(pen, at.path, path, drawable_length(std::strlen(path)));
 
     char picked[kPickedTextSize];
-    draw_text(dpy, d, gc, at.picked, picked, format_picked(picked, ms.pickedStar, &rootGalaxy));
+    draw_text(pen, at.picked, picked, format_picked(picked, ms.pickedStar, &rootGalaxy));
 
-    draw_caption(dpy, d, gc, at.forwardHelp, kForwardHelp);
-    draw_caption(dpy, d, gc, at.backwardHelp, kBackwardHelp);
+    draw_caption(pen, at.forwardHelp, kForwardHelp);
+    draw_caption(pen, at.backwardHelp, kBackwardHelp);
 }

@@ -6,6 +6,7 @@
 
 #include "hud/message_layout.h"
 #include "widget/MainScreenP.h"
+#include "widget/font_text.h"
 #include "widget/fonts.h"
 #include "widget/template_text.h"
 
@@ -32,8 +33,9 @@ void present(Widget w, const std::string &text)
     for (const MessageLine &line : layout_message(messageBuffer, ms.centerY)) {
         const char *start = messageBuffer + line.offset;
         const int len = static_cast<int>(line.length);
-        const int width = XTextWidth(font, start, len);
-        XDrawString(dpy, XtWindow(w), ms.alertGC, ms.centerX - width / 2, line.baseline, start, len);
+        const FontText text = font_text(dpy, font, start, len);
+        const int width = font_text_width(font, text);
+        draw_font_text(dpy, XtWindow(w), ms.alertGC, ms.centerX - width / 2, line.baseline, text);
     }
     XFlush(dpy);
     messageShown = True;
