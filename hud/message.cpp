@@ -7,6 +7,7 @@
 #include "base/template_text.h"
 #include "hud/fonts.h"
 #include "hud/message_layout.h"
+#include "render/font_text.h"
 
 Boolean messageShown = False;
 
@@ -30,8 +31,9 @@ void present(const MessagePen &pen, const std::string &text)
     for (const MessageLine &line : layout_message(messageBuffer, pen.centerY)) {
         const char *start = messageBuffer + line.offset;
         const int len = static_cast<int>(line.length);
-        const int width = XTextWidth(font, start, len);
-        XDrawString(dpy, pen.window, pen.gc, pen.centerX - width / 2, line.baseline, start, len);
+        const FontText text = font_text(dpy, font, start, len);
+        const int width = font_text_width(font, text);
+        draw_font_text(dpy, pen.window, pen.gc, pen.centerX - width / 2, line.baseline, text);
     }
     XFlush(dpy);
     messageShown = True;

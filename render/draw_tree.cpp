@@ -8,6 +8,7 @@
 #include "render/children_order.h"
 #include "render/colors.h"
 #include "render/draw.h"
+#include "render/font_text.h"
 #include "render/galaxy_rules.h"
 #include "render/label_font.h"
 #include "render/pick.h"
@@ -42,9 +43,10 @@ void draw_label(const Star *star, const LabelFontSet *set, int wanted, int x, in
     if (set->fonts[i] == nullptr)
         return;
     const int length = static_cast<int>(std::strlen(star->name));
-    const int w = XTextWidth(set->fonts[i], star->name, length);
-    XDrawString(renderContext.display, renderContext.pixmap, set->gcs[i],
-                clamp_to_short(static_cast<long long>(x) - w / 2), clamp_to_short(y), star->name, length);
+    const FontText text = font_text(renderContext.display, set->fonts[i], star->name, length);
+    const int w = font_text_width(set->fonts[i], text);
+    draw_font_text(renderContext.display, renderContext.pixmap, set->gcs[i],
+                   clamp_to_short(static_cast<long long>(x) - w / 2), clamp_to_short(y), text);
 }
 
 // What drawing a planet reads besides the planet, gathered once per galaxy:

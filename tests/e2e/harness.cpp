@@ -261,6 +261,8 @@ Program::Program(const XServer &server, const RunOptions &options) : server_(ser
         const char *asan = std::getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
         unsetenv("XAPPLRESDIR");
+        for (const std::string &setting : options.env)
+            putenv(const_cast<char *>(setting.c_str()));
         std::string exe = program;
         if (options.root != nullptr) {
             enter_fixture_root(options.root->path(), program);

@@ -56,6 +56,7 @@ struct RunOptions {
     std::vector<std::string> args;      // after the program name
     const FixtureRoot *root = nullptr;  // run chrooted at this tree when set
     std::string program{};              // another build of dirnaut; empty: this build's
+    std::vector<std::string> env{};     // "NAME=value" set for the program only
 };
 
 // The dirnaut program run on a server. Standard output and error go to files.

@@ -3,6 +3,7 @@
 #include <X11/Shell.h>
 #include <X11/StringDefs.h>
 
+#include <clocale>
 #include <stdexcept>
 
 #include "shell/options.h"
@@ -55,6 +56,13 @@ void XtApp::process_pending()
     XSync(dpy_, False);
     while (XtAppPending(app_) != 0)
         XtAppProcessEvent(app_, XtIMAll);
+}
+
+CtypeLocale::CtypeLocale(const char *name) : ok_(std::setlocale(LC_CTYPE, name) != nullptr) {}
+
+CtypeLocale::~CtypeLocale()
+{
+    std::setlocale(LC_CTYPE, "C");
 }
 
 }  // namespace e2e

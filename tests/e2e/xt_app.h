@@ -35,4 +35,18 @@ private:
     std::vector<char *> fallback_;
 };
 
+// The character set of a locale, for the length of a scope, as the toolkit's
+// language procedure would set it in the program; back to "C" afterwards.
+class CtypeLocale {
+public:
+    explicit CtypeLocale(const char *name);
+    ~CtypeLocale();
+    CtypeLocale(const CtypeLocale &) = delete;
+    CtypeLocale &operator=(const CtypeLocale &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
 }  // namespace e2e

@@ -118,6 +118,35 @@ TEST_F(Message, OverlongTextIsCutAndItsLastLineKept)
     EXPECT_FALSE(red_box(img, red, 205, 250).empty());  // the cut path line is still drawn
 }
 
+// In a UTF-8 locale the scanning message shows a path's characters, centred
+// on what is drawn: with the default (Latin-1) alert font the Greek letters
+// are question marks, with an ISO 10646 font they are themselves.
+TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
+{
+    e2e::CtypeLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.ok());
+    const std::string path = "/\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac/";
+    frame_tick(w);
+    show_message(message_pen(w), "Scanning...\n%s\n", path.c_str());
+    const Box latin1 = red_box(window(), red, 205, 250);
+    ASSERT_FALSE(latin1.empty());
+    EXPECT_NEAR(latin1.left, centred_left(w, "/" + std::string(8, '?') + "/"), 3);
+
+    e2e::XtApp wide({"*alertFont: -misc-fixed-medium-r-normal--18-120-100-100-c-90-iso10646-1"});
+    Widget v = wide.create_screen(640, 480);
+    messageShown = False;
+    frame_tick(v);
+    show_message(message_pen(v), "Scanning...\n%s\n", path.c_str());
+    const XChar2b letters[] = {{0, '/'}, {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
+                               {3, 0xBD}, {3, 0xB9}, {3, 0xBA}, {3, 0xAC}, {0, '/'}};
+    XFontStruct *font = screen_part(v).alertFont;
+    ASSERT_NE(font, nullptr);
+    const Box greek = red_box(e2e::grab(wide.display(), XtWindow(v)), red, 205, 250);
+    ASSERT_FALSE(greek.empty());
+    EXPECT_NEAR(greek.left, 320 - XTextWidth16(font, letters, 10) / 2, 3);
+    EXPECT_LT(greek.width(), XTextWidth(font, path.c_str(), static_cast<int>(path.size())) / 2 + 10);
+}
+
 TEST_F(Message, NothingIsDrawnBeforeTheFirstFrameOrAfterAResize)
 {
     show_message_text(message_pen(w), "early\n");

@@ -70,6 +70,11 @@ void odd_names(int root)
     file_at(d, std::string(255, '\xff'));
     close(dir_at(d, std::string(255, 'g')));
     close(dir_at(d, "\xc3\x28\n%s"));
+    // UTF-8 names, drawn as characters in a UTF-8 locale: accented, CJK,
+    // beyond U+FFFF, and the longest a name can be.
+    for (const std::string name : {"caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac", "\xf0\x9f\x98\x80"})
+        close(dir_at(d, name));
+    file_at(d, repeat("\xe6\x97\xa5", 85));
     close(d);
 }
 

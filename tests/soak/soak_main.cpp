@@ -279,6 +279,8 @@ int main(int argc, char **argv)
     e2e::RunOptions options;
     options.root = chaos.get();
     options.program = programPath;
+    // UTF-8, as on desktops today: names are then read as characters.
+    options.env = {"LANG=C.UTF-8", "LC_ALL=", "LC_CTYPE="};
     e2e::Program program(server, options);
     const Window top = program.wait_for_window(60);
     const Window screen = program.screen_window(5);

@@ -1,0 +1,100 @@
+#include "render/font_text.h"
+
+#include <langinfo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "base/text_encoding.h"
+
+namespace {
+
+// The locale the toolkit's language procedure chose; asked only for texts
+// with a byte above 127, so plain names cost nothing.
+bool utf8_locale()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// A font's encoding is noted on the font itself the first time it is asked
+// for (its properties name atoms, which cost a round trip to read), and goes
+// when the font is freed.
+constexpr int kEncodingNote = 0x646e7574;
+
+// The note holds a value, not a pointer: nothing to free but the note itself,
+// which Xlib frees.
+int keep_note(XExtData *)
+{
+    return 0;
+}
+
+// The atom's name, or null when the font lacks the property.
+char *property_name(Display *dpy, XFontStruct *font, const char *property)
+{
+    unsigned long value = 0;
+    if (!XGetFontProperty(font, XInternAtom(dpy, property, False), &value) || value == None)
+        return nullptr;
+    return XGetAtomName(dpy, static_cast<Atom>(value));
+}
+
+FontEncoding encoding_of(Display *dpy, XFontStruct *font)
+{
+    if (XExtData *note = XFindOnExtensionList(&font->ext_data, kEncodingNote))
+        return static_cast<FontEncoding>(reinterpret_cast<std::intptr_t>(note->private_data));
+    char *registry = property_name(dpy, font, "CHARSET_REGISTRY");
+    char *encoding = property_name(dpy, font, "CHARSET_ENCODING");
+    const FontEncoding result = font_encoding(font->min_byte1 != 0 || font->max_byte1 != 0, registry, encoding);
+    XFree(registry);
+    XFree(encoding);
+    if (auto *note = static_cast<XExtData *>(std::calloc(1, sizeof(XExtData)))) {
+        note->number = kEncodingNote;
+        note->free_private = keep_note;
+        note->private_data = reinterpret_cast<XPointer>(static_cast<std::intptr_t>(result));
+        XAddToExtensionList(&font->ext_data, note);
+    }
+    return result;
+}
+
+std::vector<char> narrowBuffer;
+std::vector<XChar2b> wideBuffer;
+
+}  // namespace
+
+FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length)
+{
+    const FontText asIs{text, nullptr, length};
+    const std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 0;
+    if (font == nullptr || !has_high_byte(text, n) || !utf8_locale())
+        return asIs;
+    switch (text_form(text, n, true, encoding_of(dpy, font))) {
+    case TextForm::Bytes:
+        return asIs;
+    case TextForm::Latin1:
+        narrowBuffer.resize(n);
+        return {narrowBuffer.data(), nullptr, static_cast<int>(utf8_to_latin1(text, n, narrowBuffer.data()))};
+    case TextForm::Ucs2:
+        wideBuffer.resize(n);
+        return {nullptr, wideBuffer.data(),
+                static_cast<int>(utf8_to_ucs2(text, n, font->default_char, wideBuffer.data()))};
+    }
+    return asIs;
+}
+
+int font_text_width(const XFontStruct *font, const FontText &text)
+{
+    auto *f = const_cast<XFontStruct *>(font);
+    if (f == nullptr)
+        return 0;
+    return text.wide != nullptr ? XTextWidth16(f, text.wide, text.count) : XTextWidth(f, text.bytes, text.count);
+}
+
+void draw_font_text(Display *dpy, Drawable d, GC gc, int x, int y, const FontText &text)
+{
+    if (text.wide != nullptr)
+        XDrawString16(dpy, d, gc, x, y, text.wide, text.count);
+    else
+        XDrawString(dpy, d, gc, x, y, text.bytes, text.count);
+}
