@@ -58,8 +58,9 @@ TEST(Layers, OnlyTheWidgetSeesItsInstanceRecord)
 {
     for (const std::string &folder : kLayers) {
         for (const Include &inc : includes_in(folder)) {
-            if (inc.header == "MainScreenP.h")
+            if (inc.header == "MainScreenP.h") {
                 EXPECT_EQ(folder, "widget") << inc.file;
+            }
         }
     }
 }
