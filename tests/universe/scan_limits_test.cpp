@@ -15,12 +15,12 @@ using fixture::child;
 using fixture::FixtureGalaxy;
 using fixture::TempDir;
 
-// The first kMaxStars names of the listing that a scan keeps.
+// The first kDefaultMaxStars names of the listing that a scan keeps.
 std::vector<std::string> first_visible(const std::string &path)
 {
     std::vector<std::string> kept;
     for (const std::string &name : fixture::listing(path))
-        if (name[0] != '.' && kept.size() < static_cast<std::size_t>(kMaxStars))
+        if (name[0] != '.' && kept.size() < static_cast<std::size_t>(kDefaultMaxStars))
             kept.push_back(name);
     return kept;
 }
@@ -42,9 +42,9 @@ TEST(ScanLimits, AtMost256StarsInListingOrder)
 
     FixtureGalaxy g(dir.path());
     EXPECT_EQ(scan_stderr(g.star), "scan_dir: too many stars: 256 in " + g.path + "\n");
-    ASSERT_EQ(g.star.childCount, kMaxStars);
+    ASSERT_EQ(g.star.childCount, kDefaultMaxStars);
     const std::vector<std::string> expected = first_visible(dir.path());
-    for (int i = 0; i < kMaxStars; ++i)
+    for (int i = 0; i < kDefaultMaxStars; ++i)
         EXPECT_EQ(g.star.children[i].name, expected[i]) << i;
 }
 
@@ -54,7 +54,7 @@ TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
     // Whether the listing runs in creation order or against it, one dot name
     // comes after every visible entry.
     fixture::make_file(dir / ".early");
-    for (int i = 0; i < kMaxStars; ++i)
+    for (int i = 0; i < kDefaultMaxStars; ++i)
         fixture::make_file(dir / ("f" + std::to_string(i)));
     fixture::make_file(dir / ".late");
     const std::vector<std::string> names = fixture::listing(dir.path());
@@ -62,13 +62,13 @@ TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
 
     FixtureGalaxy g(dir.path());
     EXPECT_EQ(scan_stderr(g.star), "scan_dir: too many stars: 256 in " + g.path + "\n");
-    EXPECT_EQ(g.star.childCount, kMaxStars);
+    EXPECT_EQ(g.star.childCount, kDefaultMaxStars);
 
     // One star fewer: the listing ends without the limit being reached.
     unlink((dir / "f0").c_str());
     FixtureGalaxy fewer(dir.path());
     EXPECT_EQ(scan_stderr(fewer.star), "");
-    EXPECT_EQ(fewer.star.childCount, kMaxStars - 1);
+    EXPECT_EQ(fewer.star.childCount, kDefaultMaxStars - 1);
 }
 
 TEST(ScanLimits, GalaxyWithoutPositiveDistanceStaysFinite)

@@ -1,0 +1,178 @@
+// Journeys of the autopilot over a small directory tree, frame by frame, with
+// the real flight step, placement, drawing rules (entry, scans, picking) and
+// request pass; only the X calls of the drawing are no-ops.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "navigation/autopilot.h"
+#include "navigation/navigation_step.h"
+#include "navigation/start_path.h"
+#include "navigation/view_placement.h"
+#include "render/draw.h"
+#include "render/pens.h"
+#include "render/render_context.h"
+#include "render/trig_tables.h"
+#include "tests/universe/universe_fixture.h"
+#include "universe/universe.h"
+
+namespace {
+
+using fixture::make_dir;
+using fixture::make_file;
+using fixture::make_link;
+
+constexpr int kCenterX = 320, kCenterY = 240;
+
+// root/ a/b/c/d/e/f, with files and side branches on the way; x/y/z; a link
+// from a/b to x; a directory nobody may read.
+class Flights : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        init_trig_tables();
+        const std::string r = dir.path();
+        std::string p = r;
+        for (const char *name : {"a", "b", "c", "d", "e", "f"}) {
+            p += "/";
+            p += name;
+            make_dir(p);
+            make_file(p + "/notes.txt", 30000);
+            make_file(p + "/zz", 100);
+            make_dir(p + "/side");
+            make_dir(p + "/other");
+        }
+        make_dir(r + "/x");
+        make_dir(r + "/x/y");
+        make_dir(r + "/x/y/z");
+        make_file(r + "/x/y/z/core", 5000);
+        make_dir(r + "/locked");
+        make_dir(r + "/locked/inner");
+        chmod((r + "/locked").c_str(), 0);
+        make_file(r + "/readme", 4000);
+        make_link("../../x", r + "/a/b/link");
+        make_file(r + "/a/b/c/plain", 700000);
+
+        reset_root_galaxy();
+        rootPath = r + "/";
+        rootGalaxy.path = rootPath.data();
+        UniverseHook hook;
+        update_universe(hook);
+        ASSERT_EQ(viewpoint_init(flight.viewpoint), 0);
+        renderContext = RenderContext{};
+    }
+    void TearDown() override
+    {
+        chmod((dir.path() + "/locked").c_str(), 0755);
+        autopilot_stop(journey, flight);
+        std::free(flight.viewpoint.levels);
+        reset_root_galaxy();
+    }
+
+    // One frame as the widget runs it: the autopilot's hand, the flight step,
+    // placement and drawing, at most one transition, the request pass.
+    AutopilotResult frame()
+    {
+        const AutopilotResult r = autopilot_step(journey, flight, kCenterX, kCenterY, pitchLimit);
+        navigation_step(flight, kCenterX, kCenterY, pitchLimit);
+        renderContext.part = &pens;
+        renderContext.width = 2 * kCenterX;
+        renderContext.centerX = kCenterX;
+        renderContext.centerY = kCenterY;
+        renderContext.cursorDx = flight.cursorDx;
+        renderContext.cursorDy = flight.cursorDy;
+        renderContext.showLabel = false;
+        Viewpoint &vp = flight.viewpoint;
+        place_levels(vp);
+        const SceneFound found = draw_levels(vp);
+        picked = found.pickedStar;
+        flight.velocity *= galaxy_transition(vp, found.entry);
+        UniverseHook hook;
+        update_universe(hook);
+        return r;
+    }
+
+    // Flies until the journey ends or the budget runs out; the frames it took.
+    struct Journey_ {
+        AutopilotStatus status;
+        std::string unreached;
+        int frames;
+    };
+    Journey_ fly(const std::string &param, int budget)
+    {
+        const Viewpoint &vp = flight.viewpoint;
+        const char *base = vp.levels[vp.depth].galaxy->path;
+        autopilot_start(journey, flight, autopilot_target(param.c_str(), base));
+        for (int i = 1; i <= budget; ++i) {
+            const AutopilotResult r = frame();
+            if (r.status == AUTOPILOT_ARRIVED || r.status == AUTOPILOT_FAILED)
+                return {r.status, r.unreached ? std::string(r.unreached, r.unreachedLength) : "", i};
+        }
+        return {AUTOPILOT_FLYING, "", budget};
+    }
+
+    std::string current() const
+    {
+        const Viewpoint &vp = flight.viewpoint;
+        return vp.levels[vp.depth].galaxy->path;
+    }
+    bool at_rest() const { return flight.velocity == 0 && flight.cursorDx == 0 && flight.cursorDy == 0; }
+    // The angle between the line of sight and the current galaxy's centre.
+    double off_centre() const
+    {
+        const Viewpoint &vp = flight.viewpoint;
+        Vec3 c = vp.levels[vp.depth].position;
+        vec3_scale(c, -1 / vec3_length(c));
+        return std::acos(std::fmin(1.0, vec3_dot(c, vp.forward)));
+    }
+    std::string path(const std::string &rel) const { return rootPath + rel; }
+
+    fixture::TempDir dir{"flight"};
+    std::string rootPath;
+    Flight flight{};
+    Journey journey{};
+    ScenePens pens{};
+    Star *picked = nullptr;
+    int pitchLimit = 70;
+};
+
+// Each journey a row: where to, from the start view, and in how many frames
+// at most (about 150 for every galaxy on the way, which arrives in well under
+// half of that).
+struct Trip {
+    const char *to;
+    int budget;
+};
+
+TEST_F(Flights, FromTheStartToEveryDepthInBothModesAndPitchLimits)
+{
+    const Trip trips[] = {{"a", 150},       {"a/b", 300},       {"a/b/c", 450},
+                          {"a/b/c/d", 600}, {"a/b/c/d/e", 750}, {"a/b/c/d/e/f", 900}};
+    for (const int limit : {30, 90})
+        for (const FlyingMode mode : {FLYING_POLAR, FLYING_CARTESIAN})
+            for (const Trip &t : trips) {
+                SCOPED_TRACE(std::string(t.to) + " pitchLimit " + std::to_string(limit) + " mode " +
+                             std::to_string(mode));
+                viewpoint_home(flight.viewpoint);
+                flight.flyingMode = mode;
+                pitchLimit = limit;
+                const Journey_ j = fly(t.to, t.budget);
+                std::printf("%s %d %d: %d\n", t.to, limit, mode, j.frames);
+                ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "after " << j.frames << " frames, in " << current();
+                EXPECT_EQ(current(), path(t.to) + "/");
+                EXPECT_TRUE(at_rest());
+                EXPECT_EQ(flight.flyingMode, mode);
+                if (limit >= 90)
+                    EXPECT_LT(off_centre(), 0.02);
+                // A frame later the view still holds: nothing moves.
+                const Vec3 before = flight.viewpoint.levels[flight.viewpoint.depth].position;
+                frame();
+                const Vec3 after = flight.viewpoint.levels[flight.viewpoint.depth].position;
+                EXPECT_EQ(before.x, after.x);
+                EXPECT_EQ(before.z, after.z);
+            }
+}
+
+}  // namespace
