@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -300,8 +299,6 @@ AutopilotResult autopilot_step(Journey &ap, Flight &f, int centerX, int centerY,
         }
     }
 
-    if (std::getenv("AP_DEBUG"))
-        std::fprintf(stderr, "d%d gap %.4f ang %.4f v %.4f cur %d %d clamped %d p %.3f %.3f %.3f idle %d\n", vp.depth, goal.gap, goal.angle, f.velocity, f.cursorDx, f.cursorDy, clamped, p.x, p.y, p.z, ap.idleFrames);
     // Progress: a better stage of the route, or at the same stage a shorter
     // distance or a smaller turn still to go.
     const int stage = route_stage(vp, target);

@@ -159,7 +159,6 @@ TEST_F(Flights, FromTheStartToEveryDepthInBothModesAndPitchLimits)
                 flight.flyingMode = mode;
                 pitchLimit = limit;
                 const Journey_ j = fly(t.to, t.budget);
-                std::printf("%s %d %d: %d\n", t.to, limit, mode, j.frames);
                 ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "after " << j.frames << " frames, in " << current();
                 EXPECT_EQ(current(), path(t.to) + "/");
                 EXPECT_TRUE(at_rest());
@@ -173,6 +172,116 @@ TEST_F(Flights, FromTheStartToEveryDepthInBothModesAndPitchLimits)
                 EXPECT_EQ(before.x, after.x);
                 EXPECT_EQ(before.z, after.z);
             }
+}
+
+TEST_F(Flights, FromOneDeepBranchToAnotherAndByRelativePaths)
+{
+    for (const int limit : {30, 90}) {
+        SCOPED_TRACE(limit);
+        pitchLimit = limit;
+        viewpoint_home(flight.viewpoint);
+        ASSERT_EQ(fly("a/b/c/d/e", 900).status, AUTOPILOT_ARRIVED);
+        // Out of e, d, c, b and a, then into x, y and z.
+        const Journey_ across = fly(path("x/y/z"), 1200);
+        ASSERT_EQ(across.status, AUTOPILOT_ARRIVED) << "in " << current();
+        EXPECT_EQ(current(), path("x/y/z/"));
+        EXPECT_TRUE(at_rest());
+        // Relative to the current galaxy, "." and ".." taken.
+        ASSERT_EQ(fly("../../../a/./b/c/../c", 1200).status, AUTOPILOT_ARRIVED);
+        EXPECT_EQ(current(), path("a/b/c/"));
+        ASSERT_EQ(fly("..", 300).status, AUTOPILOT_ARRIVED);
+        EXPECT_EQ(current(), path("a/b/"));
+    }
+}
+
+TEST_F(Flights, StopsBeforeAPlanetOrWormholeUnderTheCrosshair)
+{
+    for (const int limit : {30, 90})
+        for (const char *to : {"a/b/c/notes.txt", "a/b/link", "a/b/c/plain", "readme", "x/y/z/core"}) {
+            SCOPED_TRACE(std::string(to) + " " + std::to_string(limit));
+            pitchLimit = limit;
+            viewpoint_home(flight.viewpoint);
+            const Journey_ j = fly(to, 900);
+            ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "in " << current();
+            EXPECT_TRUE(at_rest());
+            const std::string where = path(to);
+            const std::string parent = where.substr(0, where.rfind('/') + 1);
+            EXPECT_EQ(current(), parent);
+            // The next frame draws it under the centred cursor: picked.
+            frame();
+            ASSERT_NE(picked, nullptr);
+            EXPECT_EQ(std::string(picked->parent->path) + picked->name, where);
+        }
+}
+
+TEST_F(Flights, ThroughALinkToItsTarget)
+{
+    const Journey_ j = fly("a/b/link/y", 900);
+    ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "in " << current();
+    EXPECT_EQ(current(), path("x/y/"));
+}
+
+// Paths that cannot be followed: the flight ends at rest in the deepest galaxy
+// on the way, and reports the part it could not reach.
+TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
+{
+    const std::string longName(4990, 'q');
+    struct Case {
+        std::string to;
+        std::string endsIn;
+        std::string unreached;
+    };
+    const Case cases[] = {
+        {"a/b/nothing/c", "a/b/", "a/b/nothing"},
+        {"a/b/c/notes.txt/more", "a/b/c/", "a/b/c/notes.txt/more"},
+        {"locked/inner", "locked/", "locked/inner"},
+        {"a/%s%n%x%%/b", "a/", "a/%s%n%x%%"},
+        {"a/" + longName + "/z", "a/", "a/" + longName},
+        {"a/b\xff\x01\n/c", "a/", "a/b\xff\x01\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.to.substr(0, 40));
+        viewpoint_home(flight.viewpoint);
+        const Journey_ j = fly(c.to, 900);
+        ASSERT_EQ(j.status, AUTOPILOT_FAILED) << "in " << current();
+        EXPECT_EQ(current(), path(c.endsIn));
+        EXPECT_EQ(j.unreached, path(c.unreached));
+        EXPECT_TRUE(at_rest());
+    }
+    // Outside the universe's root altogether: it does not leave the start.
+    viewpoint_home(flight.viewpoint);
+    const Journey_ out = fly("/", 50);
+    EXPECT_EQ(out.status, AUTOPILOT_FAILED);
+    EXPECT_EQ(out.unreached, "/");
+    EXPECT_EQ(flight.viewpoint.depth, 0);
+}
+
+TEST_F(Flights, HomeAndTheStartInsideAGalaxy)
+{
+    ASSERT_EQ(fly("a/b/c", 600).status, AUTOPILOT_ARRIVED);
+    viewpoint_home(flight.viewpoint);
+    EXPECT_EQ(flight.viewpoint.depth, 0);
+    EXPECT_EQ(flight.viewpoint.levels[1].galaxy, nullptr);
+    EXPECT_EQ(flight.viewpoint.levels[0].position.z, -2);
+    EXPECT_EQ(flight.viewpoint.forward.z, 1);
+
+    // Entered as if flown in: every galaxy on the way scanned, the viewer in
+    // front of the last one's centre, looking at it; and from there a frame
+    // leaves nothing and enters nothing.
+    char *target = autopilot_target(path("a/b/c/d").c_str(), "/");
+    EXPECT_EQ(enter_path(flight.viewpoint, target).unreachedLength, 0u);
+    std::free(target);
+    EXPECT_EQ(current(), path("a/b/c/d/"));
+    EXPECT_TRUE(flight.viewpoint.levels[flight.viewpoint.depth].galaxy->scanned);
+    frame();
+    EXPECT_EQ(current(), path("a/b/c/d/"));
+    EXPECT_LT(off_centre(), 1e-9);
+
+    viewpoint_home(flight.viewpoint);
+    target = autopilot_target(path("a/b/none/d").c_str(), "/");
+    EXPECT_EQ(std::string(target, enter_path(flight.viewpoint, target).unreachedLength), path("a/b/none"));
+    std::free(target);
+    EXPECT_EQ(current(), path("a/b/"));
 }
 
 }  // namespace
