@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,37 @@ TEST(ScanLimits, AtMost256StarsInListingOrder)
     const std::vector<std::string> expected = first_visible(dir.path());
     for (int i = 0; i < kDefaultMaxStars; ++i)
         EXPECT_EQ(g.star.children[i].name, expected[i]) << i;
+}
+
+TEST(ScanLimits, TheLimitCanBeRaisedAndBelowOneIsTheDefault)
+{
+    TempDir dir("two-thousand");
+    for (int i = 0; i < 2000; ++i)
+        fixture::make_file(dir / ("f" + std::to_string(i)));
+    struct Row {
+        int set;
+        int held;
+        bool line;
+    };
+    for (const Row r : {Row{2000, 2000, false}, Row{1999, 1999, true}, Row{0, 256, true}, Row{-5, 256, true},
+                        Row{70000, 2000, false}, Row{256, 256, true}}) {
+        SCOPED_TRACE(r.set);
+        set_max_stars(r.set);
+        FixtureGalaxy g(dir.path());
+        const std::string err = scan_stderr(g.star);
+        EXPECT_EQ(g.star.childCount, r.held);
+        EXPECT_EQ(err, r.line ? "scan_dir: too many stars: " + std::to_string(r.held) + " in " + g.path + "\n" : "");
+        // Every name once: the whole listing, not the first names again.
+        std::set<std::string> names;
+        for (int i = 0; i < g.star.childCount; ++i)
+            names.insert(g.star.children[i].name);
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(r.held));
+    }
+    EXPECT_EQ(max_stars(), kDefaultMaxStars);
+    EXPECT_FALSE(set_max_stars(0));
+    EXPECT_TRUE(set_max_stars(100000));
+    EXPECT_EQ(max_stars(), kMostStars);
+    set_max_stars(kDefaultMaxStars);
 }
 
 TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
