@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "navigation/autopilot.h"
-#include "navigation/navigation_step.h"
 #include "navigation/start_path.h"
-#include "navigation/view_placement.h"
-#include "render/draw.h"
 #include "render/pens.h"
-#include "render/render_context.h"
 #include "render/trig_tables.h"
+#include "tests/navigation/flight_sim.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 
@@ -23,8 +20,6 @@ namespace {
 using fixture::make_dir;
 using fixture::make_file;
 using fixture::make_link;
-
-constexpr int kCenterX = 320, kCenterY = 240;
 
 // root/ a/b/c/d/e/f, with files and side branches on the way; x/y/z; a link
 // from a/b to x; a directory nobody may read.
@@ -71,26 +66,10 @@ protected:
         reset_root_galaxy();
     }
 
-    // One frame as the widget runs it: the autopilot's hand, the flight step,
-    // placement and drawing, at most one transition, the request pass.
     AutopilotResult frame()
     {
-        const AutopilotResult r = autopilot_step(journey, flight, kCenterX, kCenterY, pitchLimit);
-        navigation_step(flight, kCenterX, kCenterY, pitchLimit);
-        renderContext.part = &pens;
-        renderContext.width = 2 * kCenterX;
-        renderContext.centerX = kCenterX;
-        renderContext.centerY = kCenterY;
-        renderContext.cursorDx = flight.cursorDx;
-        renderContext.cursorDy = flight.cursorDy;
-        renderContext.showLabel = false;
-        Viewpoint &vp = flight.viewpoint;
-        place_levels(vp);
-        const SceneFound found = draw_levels(vp);
-        picked = found.pickedStar;
-        flight.velocity *= galaxy_transition(vp, found.entry);
-        UniverseHook hook;
-        update_universe(hook);
+        const AutopilotResult r = sim_frame(flight, journey, pens, pitchLimit);
+        picked = renderContext.pickedStar;
         return r;
     }
 
