@@ -12,15 +12,6 @@ namespace {
 
 using namespace e2e;
 
-int count_in(const Image &img, std::uint32_t rgb, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += img.at(x, y) == rgb;
-    return n;
-}
-
 bool same(const Image &a, const Image &b)
 {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
@@ -50,7 +41,7 @@ protected:
     }
     Image frame() { return grab(server.display(), window); }
     // The current galaxy's path in the info panel, as ink.
-    int path_ink(const Image &img) { return count_in(img, rgb_of(server.display(), "green"), 260, 44, 639, 68); }
+    int path_ink(const Image &img) { return img.count_in(rgb_of(server.display(), "green"), 260, 44, 639, 68); }
     // Waits until two grabs 0.3 s apart agree: the view holds still.
     Image settled()
     {

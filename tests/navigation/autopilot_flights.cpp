@@ -74,12 +74,12 @@ protected:
     }
 
     // Flies until the journey ends or the budget runs out; the frames it took.
-    struct Journey_ {
+    struct Outcome {
         AutopilotStatus status;
         std::string unreached;
         int frames;
     };
-    Journey_ fly(const std::string &param, int budget)
+    Outcome fly(const std::string &param, int budget)
     {
         const Viewpoint &vp = flight.viewpoint;
         const char *base = vp.levels[vp.depth].galaxy->path;
@@ -137,13 +137,12 @@ TEST_F(Flights, FromTheStartToEveryDepthInBothModesAndPitchLimits)
                 viewpoint_home(flight.viewpoint);
                 flight.flyingMode = mode;
                 pitchLimit = limit;
-                const Journey_ j = fly(t.to, t.budget);
+                const Outcome j = fly(t.to, t.budget);
                 ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "after " << j.frames << " frames, in " << current();
                 EXPECT_EQ(current(), path(t.to) + "/");
                 EXPECT_TRUE(at_rest());
                 EXPECT_EQ(flight.flyingMode, mode);
-                if (limit >= 90)
-                    EXPECT_LT(off_centre(), 0.02);
+                EXPECT_LT(off_centre(), 0.02);  // looking at its centre
                 // A frame later the view still holds: nothing moves.
                 const Vec3 before = flight.viewpoint.levels[flight.viewpoint.depth].position;
                 frame();
@@ -161,7 +160,7 @@ TEST_F(Flights, FromOneDeepBranchToAnotherAndByRelativePaths)
         viewpoint_home(flight.viewpoint);
         ASSERT_EQ(fly("a/b/c/d/e", 900).status, AUTOPILOT_ARRIVED);
         // Out of e, d, c, b and a, then into x, y and z.
-        const Journey_ across = fly(path("x/y/z"), 1200);
+        const Outcome across = fly(path("x/y/z"), 1200);
         ASSERT_EQ(across.status, AUTOPILOT_ARRIVED) << "in " << current();
         EXPECT_EQ(current(), path("x/y/z/"));
         EXPECT_TRUE(at_rest());
@@ -180,7 +179,7 @@ TEST_F(Flights, StopsBeforeAPlanetOrWormholeUnderTheCrosshair)
             SCOPED_TRACE(std::string(to) + " " + std::to_string(limit));
             pitchLimit = limit;
             viewpoint_home(flight.viewpoint);
-            const Journey_ j = fly(to, 900);
+            const Outcome j = fly(to, 900);
             ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "in " << current();
             EXPECT_TRUE(at_rest());
             const std::string where = path(to);
@@ -195,7 +194,7 @@ TEST_F(Flights, StopsBeforeAPlanetOrWormholeUnderTheCrosshair)
 
 TEST_F(Flights, ThroughALinkToItsTarget)
 {
-    const Journey_ j = fly("a/b/link/y", 900);
+    const Outcome j = fly("a/b/link/y", 900);
     ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "in " << current();
     EXPECT_EQ(current(), path("x/y/"));
 }
@@ -221,7 +220,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to.substr(0, 40));
         viewpoint_home(flight.viewpoint);
-        const Journey_ j = fly(c.to, 900);
+        const Outcome j = fly(c.to, 900);
         ASSERT_EQ(j.status, AUTOPILOT_FAILED) << "in " << current();
         EXPECT_EQ(current(), path(c.endsIn));
         EXPECT_EQ(j.unreached, path(c.unreached));
@@ -229,7 +228,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
     }
     // Outside the universe's root altogether: it does not leave the start.
     viewpoint_home(flight.viewpoint);
-    const Journey_ out = fly("/", 50);
+    const Outcome out = fly("/", 50);
     EXPECT_EQ(out.status, AUTOPILOT_FAILED);
     EXPECT_EQ(out.unreached, "/");
     EXPECT_EQ(flight.viewpoint.depth, 0);
