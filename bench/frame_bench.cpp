@@ -376,9 +376,9 @@ void turn(Viewpoint &vp, double yaw, double pitch)
 // looks back,
 // with the cursor wandering: one fingerprint over all of its frames, to show
 // that a change to the scene code leaves every result as it was.
-std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+template <typename AfterFrame>
+void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp, AfterFrame after)
 {
-    Digest d;
     part.velocity = 1;
     for (int i = 0; i < 480; ++i) {
         part.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
@@ -406,8 +406,40 @@ std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, cons
         recording = true;
         frame(dpy, win, part, vp);
         recording = false;
-        digest_frame(d, u, vp, part);
+        after();
     }
+}
+
+std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+{
+    Digest d;
+    fly(dpy, win, part, u, vp, [&] { digest_frame(d, u, vp, part); });
+    return d.h;
+}
+
+// The same flight, with the pixmap read back after every frame: what the
+// frames show, whatever requests drew it.
+std::uint64_t pixel_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+{
+    Digest d;
+    fly(dpy, win, part, u, vp, [&] {
+        XImage *image = XGetImage(dpy, part.pixmap, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        const unsigned long mask = image->depth >= 32 ? ~0UL : (1UL << image->depth) - 1;
+        for (int y = 0; y < kHeight; ++y) {
+            const char *row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+            if (image->bits_per_pixel == 32) {
+                for (int x = 0; x < kWidth; ++x) {
+                    std::uint32_t p;
+                    std::memcpy(&p, row + 4 * x, 4);
+                    d.add(static_cast<std::uint32_t>(p & mask));
+                }
+            } else {
+                for (int x = 0; x < kWidth; ++x)
+                    d.add(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));
+            }
+        }
+        XDestroyImage(image);
+    });
     return d.h;
 }
 
@@ -507,15 +539,17 @@ void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int stars
 
 }  // namespace
 
-// usage: frame_bench [--digest | --scene-only [frames] | --scale | galaxies stars-per-galaxy]
+// usage: frame_bench [--digest | --pixels | --scene-only [frames] | --scale | galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
     // --scene-only [frames]: just the scene code, X calls skipped, for a profiler.
     // --digest: a fingerprint of every result of a flight, nothing timed.
+    // --pixels: a fingerprint of the pixmap after every frame of that flight.
     // --scale: the frame cost at about 1k, 5k and 20k stars in reach.
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool sceneOnly = mode == "--scene-only";
     const bool digestOnly = mode == "--digest";
+    const bool pixelsOnly = mode == "--pixels";
     const bool scale = mode == "--scale";
     int galaxies = 20, starsPerGalaxy = 256;
     if (argc > 2 && mode[0] != '-') {
@@ -553,6 +587,12 @@ int main(int argc, char **argv)
     if (digestOnly) {
         std::printf("flight digest: %016llx\n",
                     static_cast<unsigned long long>(flight_digest(dpy, win, part, universe, vp)));
+        return 0;
+    }
+
+    if (pixelsOnly) {
+        std::printf("pixel digest: %016llx\n",
+                    static_cast<unsigned long long>(pixel_digest(dpy, win, part, universe, vp)));
         return 0;
     }
 
