@@ -581,6 +581,7 @@ int main(int argc, char **argv)
     renderContext.part = &part;
     renderContext.pixmap = part.pixmap;
     renderContext.width = kWidth;
+    renderContext.height = kHeight;
     renderContext.centerX = part.centerX;
     renderContext.centerY = part.centerY;
 

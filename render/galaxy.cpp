@@ -2,6 +2,7 @@
 #include "render/colors.h"
 #include "render/draw.h"
 #include "render/galaxy_rules.h"
+#include "render/paints.h"
 #include "render/pick.h"
 #include "render/projection.h"
 #include "render/ring.h"
@@ -24,7 +25,7 @@ GC galaxy_gc(const Star *star, int side)
 
 void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
 {
-    if (gc == nullptr)
+    if (gc == nullptr || !segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height))
         return;
     XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
                        JoinMiter);

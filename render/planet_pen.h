@@ -5,6 +5,7 @@
 #include "navigation/render_context.h"
 #include "render/colors.h"
 #include "render/draw.h"
+#include "render/paints.h"
 #include "render/pick.h"
 #include "render/projection.h"
 #include "universe/star.h"
@@ -20,6 +21,7 @@ struct PlanetPen {
     const ColorGCSet *sets[2];  // [readable]
     const LabelFontSet *labels;
     int width;
+    int height;
     int centerX;
     int centerY;
     long long cursorX;
@@ -35,6 +37,7 @@ inline PlanetPen planet_pen(int side)
             {part.planetGCSets[side][0], part.planetGCSets[side][1]},
             part.labelFontSets[side],
             renderContext.width,
+            renderContext.height,
             renderContext.centerX,
             renderContext.centerY,
             static_cast<long long>(renderContext.centerX) + part.cursorDx,
@@ -57,9 +60,12 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
     const int x = s.x - R;
     const int y = s.y - R;
     const unsigned size = 2u * static_cast<unsigned>(R);
-    if (gc != nullptr)
+    // A planet of radius 0 draws nothing, and neither does one off the pixmap:
+    // it is still measured, labelled and picked as any other.
+    if (gc != nullptr && fill_arc_paints(x, y, size, size, pen.width, pen.height))
         XFillArc(pen.display, pen.pixmap, gc, x, y, size, size, 0, kFullCircle);
-    XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
+    if (thin_arc_paints(x, y, size, size, pen.width, pen.height))
+        XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
     if (R >= kLabelRadius)
         draw_label(star, pen.labels, R / 4, s.x, s.y - R);
     if (pick_hit(pen.cursorX, pen.cursorY, s.x, s.y, R))
