@@ -578,7 +578,7 @@ void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int stars
 
 }  // namespace
 
-// usage: frame_bench [--digest | --pixels | --scene-only [frames] | --scale | galaxies stars-per-galaxy]
+// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
     // --scene-only [frames]: just the scene code, X calls skipped, for a profiler.
@@ -633,6 +633,14 @@ int main(int argc, char **argv)
     if (pixelsOnly) {
         std::printf("pixel digest: %016llx\n",
                     static_cast<unsigned long long>(pixel_digest(dpy, win, part, universe, vp)));
+        return 0;
+    }
+
+    if (mode == "--frames") {  // whole frames with their X calls, for a profiler
+        const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+        for (int i = 0; i < frames; ++i)
+            frame(dpy, win, part, vp);
+        XSync(dpy, False);
         return 0;
     }
 

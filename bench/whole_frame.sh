@@ -6,7 +6,9 @@
 # frame_bench universe with about 1k, 5k and 20k stars in reach, and
 # /usr/share/doc read as the universe and seen from inside. The client's CPU
 # is its own process time, the server's comes from /proc/PID/stat of the
-# Xvfb started here (clock ticks, so each run lasts about two seconds).
+# Xvfb started here (clock ticks, so each run lasts a few seconds). The ratios
+# compare the two streams of the same round, which ran back to back; the
+# last line is the median of those ratios at 5k stars.
 #
 # usage: bench/whole_frame.sh [BUILD_DIR [ROUNDS]]   (default build 5; needs Xvfb)
 set -euo pipefail
@@ -27,7 +29,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 read -r display <"$fifo"
 rm -f "$fifo"
 
-declare -A frames=([1k]=1500 [5k]=400 [20k]=100 [doc]=1000)
+declare -A frames=([1k]=3000 [5k]=800 [20k]=200 [doc]=2000)
 scenes=(1k 5k 20k doc)
 results=$(mktemp)
 for ((r = 0; r < rounds; ++r)); do
@@ -36,37 +38,45 @@ for ((r = 0; r < rounds; ++r)); do
     if ((r % 2 == 0)); then order="today new"; else order="new today"; fi
     for mode in $order; do
       line=$(DISPLAY=:$display "$program" "$scene" "$mode" "${frames[$scene]}" "$xvfb" 2>/dev/null)
-      echo "$scene $mode $line" >>"$results"
+      echo "$scene $mode $line $r" >>"$results"
     done
   done
 done
 
 echo "whole frame, ms of CPU per frame, $rounds rounds (min/median/max); 640x480, 24-bit Xvfb"
-printf "%-6s %-6s %6s  %-20s %-20s %-20s\n" scene stream stars client server "client+server"
+printf "%-5s %-6s %6s  %-20s %-20s %-20s\n" scene stream stars client server "client+server"
+# Ratios: new over today of the same round (the two ran back to back), then
+# min/median/max over the rounds.
 awk '
-  function stats(key,   n, i, j, t, a) {  # min/median/max of the values under key
-    n = split(vals[key], a, " ")
+  function sorted(list, a,   n, i, j, t) {
+    n = split(list, a, " ")
     for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-    med[key] = a[int((n + 1) / 2)]
-    return sprintf("%.3f/%.3f/%.3f", a[1], med[key], a[n])
+    return n
   }
-  { c[$1 " " $2] = c[$1 " " $2] " " $3; s[$1 " " $2] = s[$1 " " $2] " " $4
-    t[$1 " " $2] = t[$1 " " $2] " " ($3 + $4); stars[$1] = $5
+  function stats(list,   a, n) { n = sorted(list, a); return sprintf("%.3f/%.3f/%.3f", a[1], a[int((n + 1) / 2)], a[n]) }
+  function median(list,   a, n) { n = sorted(list, a); return a[int((n + 1) / 2)] }
+  { k = $1 " " $2; c[k] = c[k] " " $3; s[k] = s[k] " " $4; t[k] = t[k] " " ($3 + $4); stars[$1] = $5
+    total[k " " $6] = $3 + $4; client[k " " $6] = $3; server[k " " $6] = $4; rounds[$6] = 1
     if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
   END {
-    for (i = 1; i <= n; ++i) {
-      sc = order[i]
-      for (m = 1; m <= 2; ++m) {
-        mode = m == 1 ? "today" : "new"; k = sc " " mode
-        vals["c" k] = c[k]; vals["s" k] = s[k]; vals["t" k] = t[k]
-        printf "%-6s %-6s %6d  %-20s %-20s %-20s\n", sc, mode, stars[sc], stats("c" k), stats("s" k), stats("t" k)
-      }
-      ratio[sc] = med["t" sc " new"] / med["t" sc " today"]
-    }
     for (i = 1; i <= n; ++i)
-      printf "ratio new/today at %s (medians): client %.3f, server %.3f, whole system %.3f\n", order[i],
-             med["c" order[i] " new"] / med["c" order[i] " today"], med["s" order[i] " new"] / med["s" order[i] " today"],
-             ratio[order[i]]
-    printf "whole-system ratio at 5k stars: %.3f\n", ratio["5k"]
+      for (m = 1; m <= 2; ++m) {
+        k = order[i] " " (m == 1 ? "today" : "new")
+        printf "%-5s %-6s %6d  %-20s %-20s %-20s\n", order[i], (m == 1 ? "today" : "new"), stars[order[i]],
+               stats(c[k]), stats(s[k]), stats(t[k])
+      }
+    print "ratio new/today, same round (min/median/max):"
+    printf "%-5s %-20s %-20s %-20s\n", "scene", "client", "server", "whole system"
+    for (i = 1; i <= n; ++i) {
+      sc = order[i]; rc = rs = rt = ""
+      for (r in rounds) {
+        rc = rc " " client[sc " new " r] / client[sc " today " r]
+        rs = rs " " server[sc " new " r] / server[sc " today " r]
+        rt = rt " " total[sc " new " r] / total[sc " today " r]
+      }
+      printf "%-5s %-20s %-20s %-20s\n", sc, stats(rc), stats(rs), stats(rt)
+      whole[sc] = median(rt)
+    }
+    printf "whole-system ratio at 5k stars: %.3f\n", whole["5k"]
   }' "$results"
 rm -f "$results"

@@ -12,10 +12,17 @@
 // first. Requests that touch disjoint pixels give the same pixels in any
 // order, and each planet's disc still goes before its own rim.
 struct PlanetBatch {
-    static constexpr int kMax = 512;
-    static constexpr int kCellShift = 2;  // the pixmap in cells of 4 x 4 pixels
-    XArc arcs[kMax];
-    GC gcs[kMax];  // the disc's GC, or null for a rim alone
+    static constexpr int kMax = 256;
+    static constexpr int kColours = 8;
+    static constexpr int kCellShift = 3;  // the pixmap in cells of 8 x 8 pixels
+    struct Discs {
+        GC gc;
+        int count;
+        XArc arcs[kMax];
+    };
+    Discs discs[kColours];
+    int colourCount;
+    XArc rims[kMax];
     int count;
     // A cell holds the current stamp while a gathered planet may touch it.
     std::vector<std::uint32_t> cells;
