@@ -56,21 +56,26 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         side = 1;
     const GC gc = galaxy_gc(star, side);
 
-    const Vec3 &right = renderContext.viewpoint->right;
-    const Vec3 &up = renderContext.viewpoint->up;
-    const Vec3 &forward = renderContext.viewpoint->forward;
-    Vec3 axisA, axisB;
-    vec3_to_basis(axisA, star->axis1, right, up, forward);
-    vec3_scale(axisA, r);
-    vec3_to_basis(axisB, star->axis2, right, up, forward);
-    vec3_scale(axisB, r);
-    RingSegments ring;
-    ring_walk(v, axisA, axisB, ring_step(d, r), ring);
-
     int lineWidth = 0;
     if (current) {
         const int w = renderContext.part->currentGalaxyLineWidth;
         lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
+    }
+    RingSegments ring;
+    if (ball_off_pixmap(v, r, lineWidth, renderContext.width, renderContext.height, renderContext.centerX,
+                        renderContext.centerY)) {
+        ring.backCount = 0;  // nothing of it would reach the pixmap
+        ring.frontCount = 0;
+    } else {
+        const Vec3 &right = renderContext.viewpoint->right;
+        const Vec3 &up = renderContext.viewpoint->up;
+        const Vec3 &forward = renderContext.viewpoint->forward;
+        Vec3 axisA, axisB;
+        vec3_to_basis(axisA, star->axis1, right, up, forward);
+        vec3_scale(axisA, r);
+        vec3_to_basis(axisB, star->axis2, right, up, forward);
+        vec3_scale(axisB, r);
+        ring_walk(v, axisA, axisB, ring_step(d, r), ring);
     }
     draw_half(gc, lineWidth, ring.back, ring.backCount);
     if (post_request(*star, a))

@@ -1,6 +1,9 @@
 #include "render/paints.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "render/projection.h"
 
 bool sendEveryRequest = false;
 
@@ -20,6 +23,29 @@ bool segments_paint(const XSegment *segments, int count, int lineWidth, int widt
             return true;
     }
     return false;
+}
+
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY)
+{
+    if (sendEveryRequest)
+        return false;
+    // A hair more than the radius: ring points carry rounding.
+    const double r = radius * (1 + 1e-9) + 1e-12;
+    const double nearZ = v.z - r, farZ = v.z + r;
+    if (!(nearZ > kNearPlane) || !std::isfinite(farZ))
+        return false;
+    // The extremes of a / z over the box round the ball, a from lo to hi.
+    auto lowest = [&](double lo) { return lo / (lo <= 0 ? nearZ : farZ); };
+    auto highest = [&](double hi) { return hi / (hi >= 0 ? nearZ : farZ); };
+    const double f = kFocalFactor * static_cast<double>(width);
+    const double x0 = centerX + lowest(v.x - r) * f, x1 = centerX + highest(v.x + r) * f;
+    const double y0 = centerY - highest(v.y + r) * f, y1 = centerY - lowest(v.y - r) * f;
+    if (!(x0 >= -kScreenLimit && x1 <= kScreenLimit && y0 >= -kScreenLimit && y1 <= kScreenLimit))
+        return false;
+    // Truncation moves a point less than a pixel; a line reaches half its
+    // width beside it.
+    const double margin = lineWidth / 2 + 3;
+    return x1 < -margin || y1 < -margin || x0 > width + margin || y0 > height + margin;
 }
 
 bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include "shell/vec3.h"
+
 // Whether a drawing request can change a pixel of a width x height pixmap.
 // The X server spends time on every request, whatever it draws, so the scene
 // sends none that provably changes nothing: what lies wholly outside the
@@ -40,6 +42,13 @@ inline bool thin_arc_paints(int x, int y, unsigned w, unsigned h, int width, int
 // Segments drawn with lineWidth (0: thin lines): none, or all of them wholly
 // outside the pixmap with half the line width round them, draw nothing.
 bool segments_paint(const XSegment *segments, int count, int lineWidth, int width, int height);
+
+// A ball round the view point v of the given radius, whose every point
+// projects (as project_point does, unclamped) wholly outside the pixmap with
+// a line of lineWidth round it: a ring drawn on it paints nothing and need
+// not even be walked. False whenever the ball reaches the near plane or a
+// point of it would be clamped, and when every request is sent.
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY);
 
 // A string with its origin at x, y (the baseline) and textWidth its width in
 // the font: its ink lies within the font's bearings and extents of that
