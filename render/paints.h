@@ -43,11 +43,14 @@ inline bool thin_arc_paints(int x, int y, unsigned w, unsigned h, int width, int
 // outside the pixmap with half the line width round them, draw nothing.
 bool segments_paint(const XSegment *segments, int count, int lineWidth, int width, int height);
 
-// A ball round the view point v of the given radius, whose every point
-// projects (as project_point does, unclamped) wholly outside the pixmap with
-// a line of lineWidth round it: a ring drawn on it paints nothing and need
-// not even be walked. False whenever the ball reaches the near plane or a
+// A box of view space (corners lo and hi) whose every point projects (as
+// project_point does, unclamped) wholly outside the pixmap with a line of
+// lineWidth round it: what is drawn inside it paints nothing and need not
+// even be worked out. False whenever the box reaches the near plane or a
 // point of it would be clamped, and when every request is sent.
+bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY);
+
+// The same for the ball round v of the given radius (a galaxy's ring).
 bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY);
 
 // A string with its origin at x, y (the baseline) and textWidth its width in

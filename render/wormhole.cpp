@@ -31,6 +31,11 @@ void draw_curve(const Star *star, GC gc)
     vec3_to_basis(tb, star->endTangent, vp.right, vp.up, vp.forward);
     vec3_scale(tb, k);
 
+    Vec3 lo, hi;
+    curve_bounds(a, b, ta, tb, lo, hi);
+    if (box_off_pixmap(lo, hi, 0, renderContext.width, renderContext.height, renderContext.centerX,
+                       renderContext.centerY))
+        return;  // nothing of it would reach the pixmap
     Vec3 points[kCurvePoints];
     curve_points(a, b, ta, tb, points);
     XSegment segments[kCurvePoints - 1];

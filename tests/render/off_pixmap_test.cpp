@@ -7,6 +7,7 @@
 #include "render/paints.h"
 #include "render/ring.h"
 #include "render/trig_tables.h"
+#include "render/wormhole_curve.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kW = 640, kH = 480, kCX = 320, kCY = 240;
 // A ring the test calls off the pixmap, walked as the galaxy walks it, has
 // no segment that could paint (segments_paint is checked against the server
 // in paints_xtest), whatever its axes, step and line width.
-TEST(BallOffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
+TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 {
     init_trig_tables();
     renderContext = RenderContext{};  // the ring walk projects with it
@@ -48,7 +49,38 @@ TEST(BallOffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
     EXPECT_GT(off, 2000);
 }
 
-TEST(BallOffPixmap, NeverJudgedNearThePlaneOrWhereTheProjectionClamps)
+// A wormhole curve inside its bounds, and when the bounds are called off
+// the pixmap its segments paint nothing.
+TEST(OffPixmap, CurvesStayInTheirBoundsAndOffThePixmapPaintNothing)
+{
+    renderContext = RenderContext{};
+    renderContext.width = kW;
+    renderContext.height = kH;
+    renderContext.centerX = kCX;
+    renderContext.centerY = kCY;
+    std::mt19937 rng(18);
+    std::uniform_real_distribution<double> u(-1, 1);
+    int off = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double z = std::exp(3 * u(rng)), s = std::exp(2 * u(rng) - 2);
+        const Vec3 a{2 * z * u(rng), 2 * z * u(rng), z}, b{a.x + s * u(rng), a.y + s * u(rng), a.z + s * u(rng)};
+        const Vec3 ta{s * u(rng), s * u(rng), s * u(rng)}, tb{s * u(rng), s * u(rng), s * u(rng)};
+        Vec3 lo, hi, points[kCurvePoints];
+        curve_bounds(a, b, ta, tb, lo, hi);
+        curve_points(a, b, ta, tb, points);
+        for (const Vec3 &p : points)
+            ASSERT_TRUE(p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z) << i;
+        if (!box_off_pixmap(lo, hi, 0, kW, kH, kCX, kCY))
+            continue;
+        ++off;
+        XSegment segments[kCurvePoints - 1];
+        const int n = curve_segments(points, segments);
+        ASSERT_FALSE(segments_paint(segments, n, 0, kW, kH)) << i;
+    }
+    EXPECT_GT(off, 2000);
+}
+
+TEST(OffPixmap, NeverJudgedNearThePlaneOrWhereTheProjectionClamps)
 {
     struct Case {
         Vec3 v;
