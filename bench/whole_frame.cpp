@@ -1,13 +1,16 @@
 // One scene shown by the real widget, frame after frame, turning a little
 // each frame so that every frame is drawn: prints the client's CPU and the X
 // server's CPU per frame (the server's from /proc/PID/stat of the Xvfb whose
-// PID is given). Run by bench/whole_frame.sh, which starts that Xvfb.
+// PID is given), in rounds of two blocks of frames: one sending every
+// request as before ("today", also those that change no pixel) and one
+// sending the new stream, in turns first. Run by bench/whole_frame.sh, which
+// starts that Xvfb.
 //
-// usage: whole_frame 1k|5k|20k|doc today|new frames xvfb-pid
+// usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid
 //   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
 //   doc: /usr/share/doc read as the universe (its galaxies scanned as the
 //        viewer comes close, by the program's own scans), seen from inside
-//   today: every request sent, also those that change no pixel
+// Prints a line "round stream client-ms server-ms stars" per block.
 
 #include <X11/IntrinsicP.h>
 #include <unistd.h>
@@ -87,11 +90,11 @@ long stars_in_reach(const Star &g)
 int main(int argc, char **argv)
 {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc today|new frames xvfb-pid\n");
+        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid\n");
         return 1;
     }
     const std::string scene = argv[1];
-    sendEveryRequest = std::string(argv[2]) == "today";
+    const int rounds = std::atoi(argv[2]);
     const int frames = std::atoi(argv[3]);
     const std::string xvfb = argv[4];
 
@@ -125,11 +128,17 @@ int main(int argc, char **argv)
         frame(i);
     XSync(app.display(), False);
 
-    const double c0 = cpu_now(), s0 = process_cpu(xvfb);
-    for (int i = 0; i < frames; ++i)
-        frame(i);
-    XSync(app.display(), False);
-    const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
-    std::printf("%.4f %.4f %ld\n", client * 1e3, server * 1e3, stars_in_reach(rootGalaxy));
+    const long stars = stars_in_reach(rootGalaxy);
+    for (int round = 0; round < rounds; ++round)
+        for (int block = 0; block < 2; ++block) {
+            sendEveryRequest = (round + block) % 2 == 0;
+            const double c0 = cpu_now(), s0 = process_cpu(xvfb);
+            for (int i = 0; i < frames; ++i)
+                frame(i);
+            XSync(app.display(), False);
+            const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
+            std::printf("%d %s %.4f %.4f %ld\n", round, sendEveryRequest ? "today" : "new", client * 1e3,
+                        server * 1e3, stars);
+        }
     return 0;
 }

@@ -2,19 +2,20 @@
 # What a user pays for a moving frame: the client's CPU plus the X server's,
 # per frame, for the request stream as it was (every request sent, "today")
 # and as it is now (requests that change no pixel left out), measured in the
-# same run on the same Xvfb, alternated round by round. Scenes: the
-# frame_bench universe with about 1k, 5k and 20k stars in reach, and
-# /usr/share/doc read as the universe and seen from inside. The client's CPU
-# is its own process time, the server's comes from /proc/PID/stat of the
-# Xvfb started here (clock ticks, so each run lasts a few seconds). The ratios
-# compare the two streams of the same round, which ran back to back; the
-# last line is the median of those ratios at 5k stars.
+# same process on the same Xvfb, in rounds of one block of frames of each
+# (which goes first alternates). Scenes: the frame_bench universe with about
+# 1k, 5k and 20k stars in reach, and /usr/share/doc read as the universe and
+# seen from inside. The client's CPU is its own process time, the server's
+# comes from /proc/PID/stat of the Xvfb started here (clock ticks: a block
+# lasts about half a second of server time). The ratios compare the two
+# blocks of one round, which ran back to back; the last line is the median
+# of those ratios at 5k stars.
 #
-# usage: bench/whole_frame.sh [BUILD_DIR [ROUNDS]]   (default build 5; needs Xvfb)
+# usage: bench/whole_frame.sh [BUILD_DIR [ROUNDS]]   (default build 9; needs Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-rounds=${2:-5}
+rounds=${2:-9}
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -29,18 +30,12 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 read -r display <"$fifo"
 rm -f "$fifo"
 
-declare -A frames=([1k]=3000 [5k]=800 [20k]=200 [doc]=2000)
-scenes=(1k 5k 20k doc)
+# Frames per block: about half a second of server time each.
+declare -A frames=([1k]=600 [5k]=200 [20k]=50 [doc]=500)
 results=$(mktemp)
-for ((r = 0; r < rounds; ++r)); do
-  for scene in "${scenes[@]}"; do
-    # Which stream goes first alternates too.
-    if ((r % 2 == 0)); then order="today new"; else order="new today"; fi
-    for mode in $order; do
-      line=$(DISPLAY=:$display "$program" "$scene" "$mode" "${frames[$scene]}" "$xvfb" 2>/dev/null)
-      echo "$scene $mode $line $r" >>"$results"
-    done
-  done
+for scene in 1k 5k 20k doc; do
+  DISPLAY=:$display "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb" 2>/dev/null |
+    awk -v scene="$scene" '{ print scene, $2, $3, $4, $5, $1 }' >>"$results"
 done
 
 echo "whole frame, ms of CPU per frame, $rounds rounds (min/median/max); 640x480, 24-bit Xvfb"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "navigation/render_context.h"
 #include "render/colors.h"
 #include "render/draw.h"
@@ -77,11 +79,22 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         vec3_scale(axisB, r);
         ring_walk(v, axisA, axisB, ring_step(d, r), ring);
     }
-    draw_half(gc, lineWidth, ring.back, ring.backCount);
-    if (post_request(*star, a))
+    if (post_request(*star, a)) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
         draw_children(star, side);
-    // The contents may share this GC and have set other attributes.
-    draw_half(gc, lineWidth, ring.front, ring.frontCount);
+        // The contents may share this GC and have set other attributes.
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else if (sendEveryRequest) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else {
+        // Nothing comes between the halves: one request draws the same
+        // pixels, each segment of a list being drawn on its own.
+        XSegment whole[kRingSteps];
+        std::copy(ring.back, ring.back + ring.backCount, whole);
+        std::copy(ring.front, ring.front + ring.frontCount, whole + ring.backCount);
+        draw_half(gc, lineWidth, whole, ring.backCount + ring.frontCount);
+    }
 
     const int h = trunc_to_int(kLabelFactor * a);
     if (h > 0 && anchored)

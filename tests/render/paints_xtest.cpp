@@ -59,6 +59,17 @@ protected:
         return changed;
     }
 
+    std::vector<unsigned long> image()
+    {
+        XImage *img = XGetImage(dpy, pixmap, 0, 0, kW, kH, AllPlanes, ZPixmap);
+        std::vector<unsigned long> pixels;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                pixels.push_back(XGetPixel(img, x, y));
+        XDestroyImage(img);
+        return pixels;
+    }
+
     XFontStruct *font(const char *name)
     {
         XFontStruct *f = XLoadQueryFont(dpy, name);
@@ -149,6 +160,35 @@ TEST_F(Paints, SegmentListsWhollyOffThePixmapDrawNothing)
     }
     EXPECT_GT(dropped, 100);
     EXPECT_FALSE(segments_paint(nullptr, 0, 0, kW, kH));
+}
+
+// A ring's two halves with nothing drawn between them go as one list: each
+// segment of a list is drawn on its own, so the pixels are those of two.
+TEST_F(Paints, OneListDrawsWhatItsTwoHalvesDraw)
+{
+    std::srand(5);
+    for (const int width : {0, 1, 2, 5}) {
+        XSetLineAttributes(dpy, pen, static_cast<unsigned>(width), LineSolid, CapNotLast, JoinMiter);
+        for (int i = 0; i < 50; ++i) {
+            // A closed polygon of short steps, crossing itself now and then.
+            XSegment segs[24];
+            short x = static_cast<short>(std::rand() % kW), y = static_cast<short>(std::rand() % kH);
+            for (XSegment &s : segs) {
+                const short nx = static_cast<short>(x + std::rand() % 9 - 4), ny = static_cast<short>(y + std::rand() % 9 - 4);
+                s = {x, y, nx, ny};
+                x = nx;
+                y = ny;
+            }
+            const int split = std::rand() % 25;
+            XFillRectangle(dpy, pixmap, clear, 0, 0, kW, kH);
+            XDrawSegments(dpy, pixmap, pen, segs, split);
+            XDrawSegments(dpy, pixmap, pen, segs + split, 24 - split);
+            const auto two = image();
+            XFillRectangle(dpy, pixmap, clear, 0, 0, kW, kH);
+            XDrawSegments(dpy, pixmap, pen, segs, 24);
+            EXPECT_EQ(two, image()) << "width " << width << " case " << i;
+        }
+    }
 }
 
 // Labels: the label fonts, a slanted font whose ink overhangs its advance,
