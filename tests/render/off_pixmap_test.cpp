@@ -13,17 +13,23 @@ namespace {
 
 constexpr int kW = 640, kH = 480, kCX = 320, kCY = 240;
 
+// Ring walks and curve segments project with the render context.
+void use_view()
+{
+    renderContext = RenderContext{};
+    renderContext.width = kW;
+    renderContext.height = kH;
+    renderContext.centerX = kCX;
+    renderContext.centerY = kCY;
+}
+
 // A ring the test calls off the pixmap, walked as the galaxy walks it, has
 // no segment that could paint (segments_paint is checked against the server
 // in paints_xtest), whatever its axes, step and line width.
 TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 {
     init_trig_tables();
-    renderContext = RenderContext{};  // the ring walk projects with it
-    renderContext.width = kW;
-    renderContext.height = kH;
-    renderContext.centerX = kCX;
-    renderContext.centerY = kCY;
+    use_view();
     std::mt19937 rng(19);
     std::uniform_real_distribution<double> u(-1, 1);
     int off = 0;
@@ -53,11 +59,7 @@ TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 // the pixmap its segments paint nothing.
 TEST(OffPixmap, CurvesStayInTheirBoundsAndOffThePixmapPaintNothing)
 {
-    renderContext = RenderContext{};
-    renderContext.width = kW;
-    renderContext.height = kH;
-    renderContext.centerX = kCX;
-    renderContext.centerY = kCY;
+    use_view();
     std::mt19937 rng(18);
     std::uniform_real_distribution<double> u(-1, 1);
     int off = 0;

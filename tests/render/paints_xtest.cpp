@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "render/paints.h"
+#include "tests/render/pixmap_pixels.h"
 
 namespace {
 
@@ -45,29 +45,18 @@ protected:
         XCloseDisplay(dpy);
     }
 
+    std::vector<unsigned long> image() { return pixmap_pixels(dpy, pixmap, kW, kH); }
+
     // True when draw() changed any pixel of a cleared pixmap.
     bool changes(const std::function<void()> &draw)
     {
         XFillRectangle(dpy, pixmap, clear, 0, 0, kW, kH);
         draw();
-        XImage *img = XGetImage(dpy, pixmap, 0, 0, kW, kH, AllPlanes, ZPixmap);
-        bool changed = false;
-        for (int y = 0; y < kH && !changed; ++y)
-            for (int x = 0; x < kW && !changed; ++x)
-                changed = XGetPixel(img, x, y) != BlackPixel(dpy, DefaultScreen(dpy));
-        XDestroyImage(img);
-        return changed;
-    }
-
-    std::vector<unsigned long> image()
-    {
-        XImage *img = XGetImage(dpy, pixmap, 0, 0, kW, kH, AllPlanes, ZPixmap);
-        std::vector<unsigned long> pixels;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                pixels.push_back(XGetPixel(img, x, y));
-        XDestroyImage(img);
-        return pixels;
+        const unsigned long black = BlackPixel(dpy, DefaultScreen(dpy));
+        for (const unsigned long p : image())
+            if (p != black)
+                return true;
+        return false;
     }
 
     XFontStruct *font(const char *name)

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "render/planet_batch.h"
+#include "tests/render/pixmap_pixels.h"
 
 namespace {
 
@@ -45,16 +45,7 @@ protected:
         XCloseDisplay(dpy);
     }
 
-    std::vector<unsigned long> image()
-    {
-        XImage *img = XGetImage(dpy, pixmap, 0, 0, kW, kH, AllPlanes, ZPixmap);
-        std::vector<unsigned long> pixels;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                pixels.push_back(XGetPixel(img, x, y));
-        XDestroyImage(img);
-        return pixels;
-    }
+    std::vector<unsigned long> image() { return pixmap_pixels(dpy, pixmap, kW, kH); }
 
     // The planets drawn one by one, then gathered; both images.
     std::pair<std::vector<unsigned long>, std::vector<unsigned long>> both(const std::vector<Planet> &planets)
