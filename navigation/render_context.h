@@ -15,6 +15,7 @@ struct RenderContext {
     MainScreenPart *part;
     Pixmap pixmap;
     int width;
+    int height;
     int centerX;
     int centerY;
     Star *enterGalaxy;      // galaxy to enter after drawing, or null

@@ -14,6 +14,7 @@ void scene_place(Widget w, Viewpoint &vp)
     renderContext.part = &part;
     renderContext.pixmap = part.pixmap;
     renderContext.width = w->core.width;
+    renderContext.height = w->core.height;
     renderContext.centerX = part.centerX;
     renderContext.centerY = part.centerY;
     scene_run(vp);

@@ -11,10 +11,13 @@ void draw_children(Star *galaxy, int side)
     for (long i = base; i < end; ++i) {
         // Copied out: a nested galaxy may grow, and so move, the stack.
         const ChildEntry entry = childStack.entries[i];
-        if (entry.star->kind == STAR_PLANET)
+        if (entry.star->kind == STAR_PLANET) {
             draw_planet(pen, entry.star, entry.position);
-        else
+        } else {
+            flush_planets(pen);
             draw_star(entry.star, entry.position, side);
+        }
     }
+    flush_planets(pen);
     release_children(childStack, base);
 }

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "navigation/render_context.h"
 #include "render/colors.h"
 #include "render/draw.h"
 #include "render/galaxy_rules.h"
+#include "render/paints.h"
 #include "render/pick.h"
 #include "render/projection.h"
 #include "render/ring.h"
@@ -24,7 +27,7 @@ GC galaxy_gc(const Star *star, int side)
 
 void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
 {
-    if (gc == nullptr)
+    if (gc == nullptr || !segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height))
         return;
     XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
                        JoinMiter);
@@ -55,27 +58,43 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         side = 1;
     const GC gc = galaxy_gc(star, side);
 
-    const Vec3 &right = renderContext.viewpoint->right;
-    const Vec3 &up = renderContext.viewpoint->up;
-    const Vec3 &forward = renderContext.viewpoint->forward;
-    Vec3 axisA, axisB;
-    vec3_to_basis(axisA, star->axis1, right, up, forward);
-    vec3_scale(axisA, r);
-    vec3_to_basis(axisB, star->axis2, right, up, forward);
-    vec3_scale(axisB, r);
-    RingSegments ring;
-    ring_walk(v, axisA, axisB, ring_step(d, r), ring);
-
     int lineWidth = 0;
     if (current) {
         const int w = renderContext.part->currentGalaxyLineWidth;
         lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
     }
-    draw_half(gc, lineWidth, ring.back, ring.backCount);
-    if (post_request(*star, a))
+    RingSegments ring;
+    if (ball_off_pixmap(v, r, lineWidth, renderContext.width, renderContext.height, renderContext.centerX,
+                        renderContext.centerY)) {
+        ring.backCount = 0;  // nothing of it would reach the pixmap
+        ring.frontCount = 0;
+    } else {
+        const Vec3 &right = renderContext.viewpoint->right;
+        const Vec3 &up = renderContext.viewpoint->up;
+        const Vec3 &forward = renderContext.viewpoint->forward;
+        Vec3 axisA, axisB;
+        vec3_to_basis(axisA, star->axis1, right, up, forward);
+        vec3_scale(axisA, r);
+        vec3_to_basis(axisB, star->axis2, right, up, forward);
+        vec3_scale(axisB, r);
+        ring_walk(v, axisA, axisB, ring_step(d, r), ring);
+    }
+    if (post_request(*star, a)) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
         draw_children(star, side);
-    // The contents may share this GC and have set other attributes.
-    draw_half(gc, lineWidth, ring.front, ring.frontCount);
+        // The contents may share this GC and have set other attributes.
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else if (sendEveryRequest) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else {
+        // Nothing comes between the halves: one request draws the same
+        // pixels, each segment of a list being drawn on its own.
+        XSegment whole[kRingSteps];
+        std::copy(ring.back, ring.back + ring.backCount, whole);
+        std::copy(ring.front, ring.front + ring.frontCount, whole + ring.backCount);
+        draw_half(gc, lineWidth, whole, ring.backCount + ring.frontCount);
+    }
 
     const int h = trunc_to_int(kLabelFactor * a);
     if (h > 0 && anchored)

@@ -2,5 +2,7 @@
 
 void draw_planet(Star *star, const Vec3 &v, int side)
 {
-    draw_planet(planet_pen(side), star, v);
+    const PlanetPen pen = planet_pen(side);
+    draw_planet(pen, star, v);
+    flush_planets(pen);
 }

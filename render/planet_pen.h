@@ -5,7 +5,9 @@
 #include "navigation/render_context.h"
 #include "render/colors.h"
 #include "render/draw.h"
+#include "render/paints.h"
 #include "render/pick.h"
+#include "render/planet_batch.h"
 #include "render/projection.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
@@ -20,6 +22,7 @@ struct PlanetPen {
     const ColorGCSet *sets[2];  // [readable]
     const LabelFontSet *labels;
     int width;
+    int height;
     int centerX;
     int centerY;
     long long cursorX;
@@ -35,6 +38,7 @@ inline PlanetPen planet_pen(int side)
             {part.planetGCSets[side][0], part.planetGCSets[side][1]},
             part.labelFontSets[side],
             renderContext.width,
+            renderContext.height,
             renderContext.centerX,
             renderContext.centerY,
             static_cast<long long>(renderContext.centerX) + part.cursorDx,
@@ -44,8 +48,15 @@ inline PlanetPen planet_pen(int side)
 constexpr int kFullCircle = 360 * 64;  // X arc angles are in 1/64 degree
 constexpr int kLabelRadius = 4;        // discs smaller than this carry no label
 
+// Sends the small planets gathered so far.
+inline void flush_planets(const PlanetPen &pen)
+{
+    planet_batch_flush(planetBatch, pen.display, pen.pixmap, pen.outline);
+}
+
 // A filled disc with an outline in the background colour, its label when it is
-// large enough, and the pick test.
+// large enough, and the pick test. A planet too small for a label may wait in
+// planetBatch: whoever draws next on the pixmap calls flush_planets first.
 inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
 {
     if (!in_view_cone(v))
@@ -57,11 +68,21 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
     const int x = s.x - R;
     const int y = s.y - R;
     const unsigned size = 2u * static_cast<unsigned>(R);
-    if (gc != nullptr)
-        XFillArc(pen.display, pen.pixmap, gc, x, y, size, size, 0, kFullCircle);
-    XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
-    if (R >= kLabelRadius)
-        draw_label(star, pen.labels, R / 4, s.x, s.y - R);
+    // A planet of radius 0 draws nothing, and neither does one off the pixmap:
+    // it is still measured, labelled and picked as any other.
+    const GC disc = gc != nullptr && fill_arc_paints(x, y, size, size, pen.width, pen.height) ? gc : nullptr;
+    const bool rim = thin_arc_paints(x, y, size, size, pen.width, pen.height);
+    if (R < kLabelRadius && rim && !sendEveryRequest) {
+        planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, pen.width, pen.height);
+    } else {
+        flush_planets(pen);
+        if (disc != nullptr)
+            XFillArc(pen.display, pen.pixmap, disc, x, y, size, size, 0, kFullCircle);
+        if (rim)
+            XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
+        if (R >= kLabelRadius)
+            draw_label(star, pen.labels, R / 4, s.x, s.y - R);
+    }
     if (pick_hit(pen.cursorX, pen.cursorY, s.x, s.y, R))
         renderContext.part->pickedStar = star;
 }

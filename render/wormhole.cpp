@@ -2,6 +2,7 @@
 #include "navigation/viewpoint.h"
 #include "render/colors.h"
 #include "render/draw.h"
+#include "render/paints.h"
 #include "render/pick.h"
 #include "render/projection.h"
 #include "render/wormhole_curve.h"
@@ -30,11 +31,17 @@ void draw_curve(const Star *star, GC gc)
     vec3_to_basis(tb, star->endTangent, vp.right, vp.up, vp.forward);
     vec3_scale(tb, k);
 
+    Vec3 lo, hi;
+    curve_bounds(a, b, ta, tb, lo, hi);
+    if (box_off_pixmap(lo, hi, 0, renderContext.width, renderContext.height, renderContext.centerX,
+                       renderContext.centerY))
+        return;  // nothing of it would reach the pixmap
     Vec3 points[kCurvePoints];
     curve_points(a, b, ta, tb, points);
     XSegment segments[kCurvePoints - 1];
     const int n = curve_segments(points, segments);
-    XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
+    if (segments_paint(segments, n, 0, renderContext.width, renderContext.height))
+        XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
 }
 
 }  // namespace
@@ -47,8 +54,9 @@ void draw_wormhole(Star *star, const Vec3 &v, int side)
         const ScreenPoint s = project_to_screen(v);
         const int R = draw_radius(renderContext.width, star->viewScale, vec3_length(v));
         const unsigned size = 2u * static_cast<unsigned>(R);
-        if (gc != nullptr)
-            XDrawArc(renderContext.display, renderContext.pixmap, gc, s.x - R, s.y - R, size, size, 0,
+        const int x = s.x - R, y = s.y - R;
+        if (gc != nullptr && thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height))
+            XDrawArc(renderContext.display, renderContext.pixmap, gc, x, y, size, size, 0,
                      kFullCircle);
         if (R >= kLabelRadius)
             draw_label(star, part.labelFontSets[side], R / 4, s.x, s.y);

@@ -24,6 +24,7 @@ struct RenderFixture : testing::Test {
         renderContext = RenderContext{};
         renderContext.part = &part;
         renderContext.width = 640;
+        renderContext.height = 480;
         renderContext.centerX = 320;
         renderContext.centerY = 240;
         renderContext.viewpoint = &vp;
