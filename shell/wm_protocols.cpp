@@ -1,8 +1,10 @@
 #include "shell/wm_protocols.h"
 
+#include <X11/IntrinsicP.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -19,6 +21,18 @@ void ShellQuit(Widget w, XEvent *event, String *, Cardinal *)
     if (event != nullptr && event->type == ClientMessage && !wm_is_delete_request(XtDisplay(w), event))
         return;
     std::exit(0);
+}
+
+// The shell's own window destroyed, and not by the program (it destroys none
+// of its widgets): another client did it, as some tools and session managers
+// do. Frames at rest draw nothing, so nothing else would ever notice.
+void WindowDestroyed(Widget w, XtPointer, XEvent *event, Boolean *)
+{
+    if (event->type != DestroyNotify || event->xdestroywindow.window != event->xdestroywindow.event ||
+        w->core.being_destroyed)
+        return;
+    std::fputs("wm_exit_on_destroy: the window was destroyed by another client\n", stderr);
+    std::exit(kDestroyedStatus);
 }
 
 char nQuit[] = "quit";
@@ -39,6 +53,11 @@ void wm_bind_close(XtAppContext app, Widget toplevel)
 {
     XtAppAddActions(app, shellActions, XtNumber(shellActions));
     XtOverrideTranslations(toplevel, XtParseTranslationTable(closeTranslation));
+}
+
+void wm_exit_on_destroy(Widget toplevel)
+{
+    XtAddEventHandler(toplevel, StructureNotifyMask, False, WindowDestroyed, nullptr);
 }
 
 void wm_advertise(Widget toplevel)

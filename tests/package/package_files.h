@@ -60,6 +60,42 @@ inline void remove_tree(const std::string &root)
          FTW_DEPTH | FTW_PHYS);
 }
 
+inline std::string trim(const std::string &s)
+{
+    const std::size_t a = s.find_first_not_of(" \t");
+    const std::size_t b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// A row of the README's key table: | `event` | `actions` | effect |, the
+// backticks dropped.
+struct KeyRow {
+    std::string event, actions, effect;
+};
+inline std::vector<KeyRow> readme_key_rows()
+{
+    const auto code = [](const std::string &cell) {
+        const std::string c = trim(cell);
+        return c.size() >= 2 && c.front() == '`' && c.back() == '`' ? c.substr(1, c.size() - 2) : c;
+    };
+    std::vector<KeyRow> rows;
+    bool inKeys = false;
+    for (const std::string &line : lines_of(read_file(source_path("README.md")))) {
+        if (line.rfind("## ", 0) == 0)
+            inKeys = line == "## Keys and buttons";
+        if (!inKeys || line.rfind("| `", 0) != 0)
+            continue;
+        const std::size_t second = line.find(" | ", 1);
+        const std::size_t third = line.find(" | ", second + 3);
+        if (third == std::string::npos)
+            return {};  // a broken row: no table at all
+        const std::size_t end = line.rfind(" |");
+        rows.push_back({code(line.substr(1, second - 1)), code(line.substr(second + 3, third - second - 3)),
+                        trim(line.substr(third + 3, end - third - 3))});
+    }
+    return rows;
+}
+
 // Where the app-defaults file goes when installed under prefix.
 inline std::string app_defaults_path(const std::string &prefix)
 {
