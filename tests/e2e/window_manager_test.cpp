@@ -183,7 +183,9 @@ TEST_F(WindowManager, IconIsInTheHintsAndAsArgbPicturesOfFourSizes)
     EXPECT_GT(opaque, 48 * 48 / 2);  // a picture, not an empty mask
 
     // _NET_WM_ICON: width, height and the pixels of each size in turn.
-    const std::vector<long> icon = property_longs(dpy, top, "_NET_WM_ICON");
+    // Set just after the window is mapped: wait for it.
+    std::vector<long> icon;
+    EXPECT_TRUE(wait_until([&] { return !(icon = property_longs(dpy, top, "_NET_WM_ICON")).empty(); }, 10));
     std::size_t at = 0;
     for (int size : {16, 32, 48, 64}) {
         SCOPED_TRACE(size);
@@ -203,8 +205,10 @@ TEST_F(WindowManager, IconIsInTheHintsAndAsArgbPicturesOfFourSizes)
 
 TEST_F(WindowManager, WindowDestroyedByAnotherClientEndsTheProgramWithALine)
 {
-    // As xdotool windowclose and some session managers do. Frames at rest
-    // send nothing, so only the destroy notice itself can end the program.
+    // As xdotool windowclose and some session managers do, to a program that
+    // has finished starting (its last property is set). Frames at rest send
+    // nothing, so only the destroy notice itself can end the program.
+    ASSERT_TRUE(wait_until([&] { return !property_longs(dpy, top, "_NET_WM_ICON").empty(); }, 10));
     XDestroyWindow(dpy, top);
     XSync(dpy, False);
     EXPECT_EQ(p.wait_exit(10), kDestroyedStatus);
@@ -237,7 +241,7 @@ TEST(WindowIcon, IconPixmapResourceOverridesThePicture)
     EXPECT_EQ(width, 8u);
     EXPECT_EQ(height, 8u);
     EXPECT_EQ(depth, 1u);
-    EXPECT_FALSE(property_longs(dpy, top, "_NET_WM_ICON").empty());
+    EXPECT_TRUE(wait_until([&] { return !property_longs(dpy, top, "_NET_WM_ICON").empty(); }, 10));
     EXPECT_EQ(p.err(), "");
     ::unlink(path);
 }
