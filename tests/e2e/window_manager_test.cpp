@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <fstream>
 
@@ -203,16 +205,38 @@ TEST_F(WindowManager, IconIsInTheHintsAndAsArgbPicturesOfFourSizes)
     EXPECT_EQ(at, icon.size());
 }
 
-TEST_F(WindowManager, WindowDestroyedByAnotherClientEndsTheProgramWithALine)
+// As xdotool windowclose and some session managers do, to a program that has
+// finished starting (its last property is set): at rest, where frames send
+// nothing and only the destroy notice can end the program, and in flight with
+// frames back to back, where a frame may draw into the destroyed window first.
+TEST(WindowDestroyed, ByAnotherClientTheProgramEndsWithALineAtRestAndInFlight)
 {
-    // As xdotool windowclose and some session managers do, to a program that
-    // has finished starting (its last property is set). Frames at rest send
-    // nothing, so only the destroy notice itself can end the program.
-    ASSERT_TRUE(wait_until([&] { return !property_longs(dpy, top, "_NET_WM_ICON").empty(); }, 10));
-    XDestroyWindow(dpy, top);
-    XSync(dpy, False);
-    EXPECT_EQ(p.wait_exit(10), kDestroyedStatus);
-    EXPECT_EQ(p.err(), "wm_exit_on_destroy: the window was destroyed by another client\n");
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        bool fly;
+    };
+    for (const Case &c : {Case{"at rest", {}, false}, Case{"in flight", {"-delay", "0"}, true}}) {
+        SCOPED_TRACE(c.what);
+        XServer server;
+        FixtureRoot root;
+        root.mkdir("alpha");
+        Program p(server, {c.args, &root});
+        const Window top = p.wait_for_window();
+        ASSERT_NE(top, 0u) << p.err();
+        Display *dpy = server.display();
+        ASSERT_TRUE(wait_until([&] { return !property_longs(dpy, top, "_NET_WM_ICON").empty(); }, 10));
+        if (c.fly) {
+            xdotool(server, "mousemove --window " + std::to_string(p.screen_window()) + " 330 250 mousedown 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        XDestroyWindow(dpy, top);
+        XSync(dpy, False);
+        EXPECT_EQ(p.wait_exit(10), kDestroyedStatus);
+        EXPECT_EQ(p.err(), "wm_exit_on_destroy: the window was destroyed by another client\n");
+        if (c.fly)
+            xdotool(server, "mouseup 1");
+    }
 }
 
 // The toolkit's own iconPixmap resource still names the icon pixmap.
