@@ -167,7 +167,7 @@ TEST(ManPage, ShownPartsAreNamedAlikeInResourcesActionAndReadme)
         words.insert(table.substr(at + call.size(), table.find(')', at) - at - call.size()));
     ASSERT_EQ(words, (std::set<std::string>{"info", "label", "measure"}));
 
-    const std::string action = entry("toggleShowing( what )");
+    const std::string action = entry("toggleShowing(what)");
     ASSERT_FALSE(action.empty());
     for (const std::string &word : words) {
         SCOPED_TRACE(word);
