@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "tests/e2e/harness.h"
@@ -13,19 +12,6 @@ namespace {
 
 using namespace e2e;
 using Clock = std::chrono::steady_clock;
-
-long rss_kib(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = -1;
-    while (in >> key)
-        if (key == "VmRSS:") {
-            in >> value;
-            break;
-        }
-    return value;
-}
 
 void pause_until(Clock::time_point t)
 {
