@@ -11,7 +11,7 @@ TEST(XpmImage, ReadsColoursAndTransparencyRowByRow)
 {
     // Two characters per pixel, one of them a blank, as in larger palettes.
     const char *const twoPerPixel[] = {
-        "3 2 3 2", " . c None", "ab c #FF8000", "a. c #000022", "ab . a.", "a.abab",
+        "3 2 3 2", " . c None", "ab c #FF8000", "a. c #000022", "ab .a.", "a.abab",
     };
     const ArgbImage image = xpm_to_argb(twoPerPixel);
     ASSERT_EQ(image.width, 3);
