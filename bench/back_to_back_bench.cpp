@@ -3,15 +3,24 @@
 // that every frame draws) against the loop as it was: a copy GC that asks for
 // exposure events and no dispatch of waiting events before a frame. Rounds of
 // the two alternate; min/median/max of each, and the ratio of the medians.
-// Wall-clock frames, so the X server's share of a frame counts too. Runs on
-// the X server named by DISPLAY (xvfb-run -a build/bench/back_to_back_bench).
+// Two figures per round: frames per wall-clock second, which a busy machine
+// disturbs, and frames per second of CPU that the program and its X server
+// spent together, which it hardly does. Starts an Xvfb of its own.
+// usage: back_to_back_bench [rounds]
 
 #include <X11/IntrinsicP.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "render/trig_tables.h"
@@ -29,7 +38,6 @@ namespace {
 
 long copies = 0;  // one per drawn frame
 
-constexpr int kRounds = 7;
 constexpr double kRoundSeconds = 2.0;
 char appClass[] = "Dirnaut";
 char screenName[] = "screen1";
@@ -68,8 +76,29 @@ void wake_after_round(XtPointer data)
     XFlush(XtDisplay(w));
 }
 
-// Frames per second of one round, the loop run as the toolkit's main loop runs it.
-double run_round(XtAppContext app, Widget w, bool before)
+// CPU time of this process and of the server, in seconds.
+double client_cpu()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double process_cpu(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    in >> ns;
+    return ns / 1e9;
+}
+
+struct Rates {
+    double wall;  // frames per second
+    double cpu;   // frames per second of client and server CPU
+};
+
+// One round, the loop run as the toolkit's main loop runs it.
+Rates run_round(XtAppContext app, Widget w, pid_t server, bool before)
 {
     MainScreenPart &ms = screen_part(w);
     Display *dpy = XtDisplay(w);
@@ -79,6 +108,7 @@ double run_round(XtAppContext app, Widget w, bool before)
     appData.delayTicks = 0;
     const long first = copies;
     const auto start = std::chrono::steady_clock::now();
+    const double cpu0 = client_cpu() + process_cpu(server);
     XtAppAddTimeOut(app, static_cast<unsigned long>(kRoundSeconds * 1000), end_round, nullptr);
     arm_frame_timer(app, 0, before ? old_tick : tick_timeout, w);
     while (!(roundOver && woken)) {
@@ -86,8 +116,35 @@ double run_round(XtAppContext app, Widget w, bool before)
         XtAppNextEvent(app, &ev);
         XtDispatchEvent(&ev);
     }
+    XSync(dpy, False);  // the server has done the round's work
+    const double cpu = client_cpu() + process_cpu(server) - cpu0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return static_cast<double>(copies - first) / seconds;
+    const double frames = static_cast<double>(copies - first);
+    return {frames / seconds, frames / cpu};
+}
+
+// An Xvfb on a free display; DISPLAY names it.
+pid_t start_server()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t n = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (pid < 0 || n <= 0)
+        return -1;
+    setenv("DISPLAY", (":" + std::string(number, static_cast<std::size_t>(n - 1))).c_str(), 1);
+    return pid;
 }
 
 struct Spread {
@@ -111,6 +168,13 @@ extern "C" int __wrap_XCopyArea(Display *d, Drawable s, Drawable t, GC gc, int x
 
 int main(int argc, char **argv)
 {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    argc = 1;
+    const pid_t server = start_server();
+    if (server < 0) {
+        std::fprintf(stderr, "back_to_back_bench: cannot start Xvfb\n");
+        return 1;
+    }
     init_trig_tables();
     init_universe();
     XtAppContext app;
@@ -123,16 +187,27 @@ int main(int argc, char **argv)
     frame_tick(w);  // builds the surfaces
     XtAppAddBlockHook(app, wake_after_round, w);
 
-    std::vector<double> before, after;
-    for (int round = 0; round < kRounds; ++round) {
-        before.push_back(run_round(app, w, true));
-        after.push_back(run_round(app, w, false));
+    std::vector<double> wallBefore, wallAfter, cpuBefore, cpuAfter;
+    for (int round = 0; round < rounds; ++round) {
+        const Rates b = run_round(app, w, server, true);
+        const Rates a = run_round(app, w, server, false);
+        wallBefore.push_back(b.wall);
+        cpuBefore.push_back(b.cpu);
+        wallAfter.push_back(a.wall);
+        cpuAfter.push_back(a.cpu);
     }
-    const Spread b = spread(before), a = spread(after);
-    std::printf("frames per second at delay 0, %d alternated rounds of %.0f s (min / median / max)\n", kRounds,
-                kRoundSeconds);
-    std::printf("  before (exposure events, no dispatch before a frame): %7.1f %7.1f %7.1f\n", b.min, b.median, b.max);
-    std::printf("  after:                                                %7.1f %7.1f %7.1f\n", a.min, a.median, a.max);
-    std::printf("  ratio of medians after / before: %.3f\n", a.median / b.median);
+    std::printf("delay 0, %d alternated rounds of %.0f s each; min / median / max\n", rounds, kRoundSeconds);
+    const auto row = [](const char *what, const std::vector<double> &v) {
+        const Spread s = spread(v);
+        std::printf("  %-44s %8.1f %8.1f %8.1f\n", what, s.min, s.median, s.max);
+    };
+    row("frames per second, before:", wallBefore);
+    row("frames per second, after:", wallAfter);
+    row("frames per CPU second (client+server), before:", cpuBefore);
+    row("frames per CPU second (client+server), after:", cpuAfter);
+    std::printf("  ratio of medians after / before: %.3f per second, %.3f per CPU second\n",
+                spread(wallAfter).median / spread(wallBefore).median, spread(cpuAfter).median / spread(cpuBefore).median);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
     return 0;
 }

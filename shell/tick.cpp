@@ -14,10 +14,13 @@ namespace {
 // The toolkit's loop runs a due timer before it reads the next event and then
 // hands back a single event, so with frames back to back (delay 0) input
 // would wait behind ever more frames. Every event already waiting is
-// dispatched before the frame instead, at any delay.
-void dispatch_pending(XtAppContext app)
+// dispatched before the frame instead, at any delay. One look at the
+// connection per frame: what arrives meanwhile is the next frame's.
+void dispatch_pending(XtAppContext app, Display *dpy)
 {
-    while ((XtAppPending(app) & XtIMXEvent) != 0)
+    if (XEventsQueued(dpy, QueuedAfterReading) == 0)
+        return;
+    while (XEventsQueued(dpy, QueuedAlready) > 0)
         XtAppProcessEvent(app, XtIMXEvent);
 }
 
@@ -26,7 +29,7 @@ void dispatch_pending(XtAppContext app)
 void tick_timeout(XtPointer clientData, XtIntervalId *)
 {
     Widget w = static_cast<Widget>(clientData);
-    dispatch_pending(XtWidgetToApplicationContext(w));
+    dispatch_pending(XtWidgetToApplicationContext(w), XtDisplay(w));
     frame_tick(w);
     arm_frame_timer(XtWidgetToApplicationContext(w), frame_interval(appData.delayTicks), tick_timeout, clientData);
 }
