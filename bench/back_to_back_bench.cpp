@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -138,12 +139,20 @@ pid_t start_server()
         _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    const ssize_t n = read(fds[0], number, sizeof number - 1);
+    // The display number and a newline, once the server is ready.
+    std::string number;
+    for (char c; number.size() < 16;) {
+        const ssize_t n = read(fds[0], &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == '\n')
+            break;
+        number += c;
+    }
     close(fds[0]);
-    if (pid < 0 || n <= 0)
+    if (pid < 0 || number.empty())
         return -1;
-    setenv("DISPLAY", (":" + std::string(number, static_cast<std::size_t>(n - 1))).c_str(), 1);
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     return pid;
 }
 
