@@ -13,6 +13,12 @@ namespace {
 using namespace e2e;
 using Clock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeaningful = false;
+#else
+constexpr bool kRssMeaningful = true;
+#endif
+
 void pause_until(Clock::time_point t)
 {
     std::this_thread::sleep_until(t);
@@ -43,7 +49,13 @@ TEST(BackToBack, HeldButtonAtDelayZeroKeepsMemoryFlatAndQuitsAtOnce)
         pause_until(start + std::chrono::seconds(second));
         highest = std::max(highest, rss_kib(p.pid()));
     }
-    EXPECT_LE(highest, settled + settled / 10) << "RSS " << settled << " KiB at 3 s, up to " << highest << " KiB by 20 s";
+    // A sanitizer build's allocator keeps mapping heap that the program no
+    // longer uses, so only a plain build's RSS tells a leak; a sanitizer build
+    // still shows the backlog through the quit key below.
+    if (kRssMeaningful) {
+        EXPECT_LE(highest, settled + settled / 10)
+            << "RSS " << settled << " KiB at 3 s, up to " << highest << " KiB by 20 s";
+    }
     ASSERT_TRUE(p.running()) << p.err();
 
     // The key waits behind no backlog: it ends the program within a frame or
@@ -54,7 +66,8 @@ TEST(BackToBack, HeldButtonAtDelayZeroKeepsMemoryFlatAndQuitsAtOnce)
     EXPECT_EQ(p.wait_exit(5), 0) << p.err();
     const double latency = std::chrono::duration<double>(Clock::now() - pressed).count();
     RecordProperty("quit_latency_ms", static_cast<int>(latency * 1000));
-    std::printf("RSS %ld KiB at 3 s, highest %ld KiB by 20 s; quit after %.3f s\n", settled, highest, latency);
+    std::printf("RSS %ld KiB at 3 s, highest %ld KiB by 20 s%s; quit after %.3f s\n", settled, highest,
+                kRssMeaningful ? "" : " (sanitizer build: not judged)", latency);
 }
 
 }  // namespace
