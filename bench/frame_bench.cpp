@@ -26,14 +26,14 @@
 // record one frame's calls so that they can be replayed without the scene code.
 namespace {
 
-enum class Call { FillArc, DrawArc, DrawSegments, DrawString, TextWidth, SetLineAttributes, FillRectangle, CopyArea };
+enum class Call { FillArc, DrawArc, FillArcs, DrawArcs, DrawSegments, DrawString, TextWidth, SetLineAttributes, FillRectangle, CopyArea };
 
 struct Recorded {
     Call call;
     Drawable src, dst;
     GC gc;
     int v[8];
-    std::size_t first;  // into recordedSegments
+    std::size_t first;  // into recordedSegments or recordedArcs
     XFontStruct *font;
     const char *text;
 };
@@ -42,6 +42,7 @@ bool recording = false;
 bool muted = false;  // skip the real calls: the scene code's own cost
 std::vector<Recorded> recorded;
 std::vector<XSegment> recordedSegments;
+std::vector<XArc> recordedArcs;
 
 }  // namespace
 
@@ -49,6 +50,8 @@ extern "C" {
 int __real_XFillArc(Display *, Drawable, GC, int, int, unsigned, unsigned, int, int);
 int __real_XDrawArc(Display *, Drawable, GC, int, int, unsigned, unsigned, int, int);
 int __real_XDrawSegments(Display *, Drawable, GC, XSegment *, int);
+int __real_XFillArcs(Display *, Drawable, GC, XArc *, int);
+int __real_XDrawArcs(Display *, Drawable, GC, XArc *, int);
 int __real_XDrawString(Display *, Drawable, GC, int, int, const char *, int);
 int __real_XTextWidth(XFontStruct *, const char *, int);
 int __real_XSetLineAttributes(Display *, GC, unsigned, int, int, int);
@@ -86,6 +89,17 @@ int __real_XCopyArea(Display *, Drawable, Drawable, GC, int, int, unsigned, unsi
     if (muted)
         return 0;
     return __real_XDrawSegments(d, w, gc, s, n);
+}
+
+[[gnu::noinline]] static int traced_arcs(Call call, Display *d, Drawable w, GC gc, XArc *a, int n)
+{
+    if (recording) {
+        recorded.push_back({call, 0, w, gc, {n}, recordedArcs.size(), nullptr, nullptr});
+        recordedArcs.insert(recordedArcs.end(), a, a + n);
+    }
+    if (muted)
+        return 0;
+    return call == Call::FillArcs ? __real_XFillArcs(d, w, gc, a, n) : __real_XDrawArcs(d, w, gc, a, n);
 }
 
 [[gnu::noinline]] static int traced_XDrawString(Display *d, Drawable w, GC gc, int x, int y, const char *t, int n)
@@ -154,6 +168,20 @@ int __wrap_XDrawSegments(Display *d, Drawable w, GC gc, XSegment *s, int n)
     if (recording || muted)
         return traced_XDrawSegments(d, w, gc, s, n);
     return __real_XDrawSegments(d, w, gc, s, n);
+}
+
+int __wrap_XFillArcs(Display *d, Drawable w, GC gc, XArc *a, int n)
+{
+    if (recording || muted)
+        return traced_arcs(Call::FillArcs, d, w, gc, a, n);
+    return __real_XFillArcs(d, w, gc, a, n);
+}
+
+int __wrap_XDrawArcs(Display *d, Drawable w, GC gc, XArc *a, int n)
+{
+    if (recording || muted)
+        return traced_arcs(Call::DrawArcs, d, w, gc, a, n);
+    return __real_XDrawArcs(d, w, gc, a, n);
 }
 
 int __wrap_XDrawString(Display *d, Drawable w, GC gc, int x, int y, const char *t, int n)
@@ -271,7 +299,7 @@ double cpu_now()
 void frame(Display *dpy, Window win, MainScreenPart &part)
 {
     XFillRectangle(dpy, part.pixmap, part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    draw_scene(part, dpy, kWidth);
+    draw_scene(part, dpy, kWidth, kHeight);
     XCopyArea(dpy, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
 }
 
@@ -284,6 +312,12 @@ void replay(Display *dpy)
             break;
         case Call::DrawArc:
             __real_XDrawArc(dpy, r.dst, r.gc, r.v[0], r.v[1], unsigned(r.v[2]), unsigned(r.v[3]), r.v[4], r.v[5]);
+            break;
+        case Call::FillArcs:
+            __real_XFillArcs(dpy, r.dst, r.gc, &recordedArcs[r.first], r.v[0]);
+            break;
+        case Call::DrawArcs:
+            __real_XDrawArcs(dpy, r.dst, r.gc, &recordedArcs[r.first], r.v[0]);
             break;
         case Call::DrawSegments:
             __real_XDrawSegments(dpy, r.dst, r.gc, &recordedSegments[r.first], r.v[0]);
@@ -335,6 +369,8 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
             d.bytes(r.text, static_cast<std::size_t>(r.v[r.call == Call::DrawString ? 2 : 0]));
         if (r.call == Call::DrawSegments)
             d.bytes(&recordedSegments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
+        if (r.call == Call::FillArcs || r.call == Call::DrawArcs)
+            d.bytes(&recordedArcs[r.first], sizeof(XArc) * static_cast<std::size_t>(r.v[0]));
     }
     auto star = [&](const Star &s) {
         d.add(s.viewPosition);
@@ -375,9 +411,9 @@ void turn(Viewpoint &vp, double yaw, double pitch)
 // looks back,
 // with the cursor wandering: one fingerprint over all of its frames, to show
 // that a change to the scene code leaves every result as it was.
-std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+template <typename AfterFrame>
+void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp, AfterFrame after)
 {
-    Digest d;
     part.flight.velocity = 1;
     for (int i = 0; i < 480; ++i) {
         part.flight.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
@@ -402,11 +438,44 @@ std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, cons
         }
         recorded.clear();
         recordedSegments.clear();
+        recordedArcs.clear();
         recording = true;
         frame(dpy, win, part);
         recording = false;
-        digest_frame(d, u, vp, part);
+        after();
     }
+}
+
+std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+{
+    Digest d;
+    fly(dpy, win, part, u, vp, [&] { digest_frame(d, u, vp, part); });
+    return d.h;
+}
+
+// The same flight, with the pixmap read back after every frame: what the
+// frames show, whatever requests drew it.
+std::uint64_t pixel_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
+{
+    Digest d;
+    fly(dpy, win, part, u, vp, [&] {
+        XImage *image = XGetImage(dpy, part.pixmap, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+        const unsigned long mask = image->depth >= 32 ? ~0UL : (1UL << image->depth) - 1;
+        for (int y = 0; y < kHeight; ++y) {
+            const char *row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+            if (image->bits_per_pixel == 32) {
+                for (int x = 0; x < kWidth; ++x) {
+                    std::uint32_t p;
+                    std::memcpy(&p, row + 4 * x, 4);
+                    d.add(static_cast<std::uint32_t>(p & mask));
+                }
+            } else {
+                for (int x = 0; x < kWidth; ++x)
+                    d.add(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));
+            }
+        }
+        XDestroyImage(image);
+    });
     return d.h;
 }
 
@@ -431,6 +500,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
     XSync(dpy, False);
     recorded.clear();
     recordedSegments.clear();
+    recordedArcs.clear();
     recording = true;
     frame(dpy, win, part);
     recording = false;
@@ -442,7 +512,8 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
     if (report) {
         std::size_t arcs = 0, segmentCalls = 0, strings = 0;
         for (const Recorded &r : recorded) {
-            arcs += r.call == Call::FillArc || r.call == Call::DrawArc;
+            arcs += r.call == Call::FillArc || r.call == Call::DrawArc || r.call == Call::FillArcs ||
+                    r.call == Call::DrawArcs;
             segmentCalls += r.call == Call::DrawSegments;
             strings += r.call == Call::DrawString;
         }
@@ -506,15 +577,18 @@ void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int stars
 
 }  // namespace
 
-// usage: frame_bench [--digest | --scene-only [frames] | --scale | --big-galaxy | galaxies stars-per-galaxy]
+// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | --big-galaxy |
+//                     galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
     // --scene-only [frames]: just the scene code, X calls skipped, for a profiler.
     // --digest: a fingerprint of every result of a flight, nothing timed.
+    // --pixels: a fingerprint of the pixmap after every frame of that flight.
     // --scale: the frame cost at about 1k, 5k and 20k stars in reach.
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool sceneOnly = mode == "--scene-only";
     const bool digestOnly = mode == "--digest";
+    const bool pixelsOnly = mode == "--pixels";
     const bool scale = mode == "--scale";
     // --big-galaxy: one galaxy of 4,096 stars in view (a raised maxStars)
     // against the default scene of 20 galaxies of 256, in the same run.
@@ -547,6 +621,20 @@ int main(int argc, char **argv)
     if (digestOnly) {
         std::printf("flight digest: %016llx\n",
                     static_cast<unsigned long long>(flight_digest(dpy, win, part, universe, vp)));
+        return 0;
+    }
+
+    if (pixelsOnly) {
+        std::printf("pixel digest: %016llx\n",
+                    static_cast<unsigned long long>(pixel_digest(dpy, win, part, universe, vp)));
+        return 0;
+    }
+
+    if (mode == "--frames") {  // whole frames with their X calls, for a profiler
+        const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+        for (int i = 0; i < frames; ++i)
+            frame(dpy, win, part);
+        XSync(dpy, False);
         return 0;
     }
 

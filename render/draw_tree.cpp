@@ -1,6 +1,7 @@
 // Drawing the placed star tree: a galaxy draws its ring around its children,
 // which may be galaxies again, so the whole recursion lives in this file.
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/numeric.h"
@@ -11,7 +12,9 @@
 #include "render/font_text.h"
 #include "render/galaxy_rules.h"
 #include "render/label_font.h"
+#include "render/paints.h"
 #include "render/pick.h"
+#include "render/planet_batch.h"
 #include "render/projection.h"
 #include "render/ring.h"
 #include "render/wormhole_curve.h"
@@ -45,8 +48,10 @@ void draw_label(const Star *star, const LabelFontSet *set, int wanted, int x, in
     const int length = static_cast<int>(std::strlen(star->name));
     const FontText text = font_text(renderContext.display, set->fonts[i], star->name, length);
     const int w = font_text_width(set->fonts[i], text);
-    draw_font_text(renderContext.display, renderContext.pixmap, set->gcs[i],
-                   clamp_to_short(static_cast<long long>(x) - w / 2), clamp_to_short(y), text);
+    const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
+    const short sy = clamp_to_short(y);
+    if (string_paints(set->fonts[i], sx, sy, w, renderContext.width, renderContext.height))
+        draw_font_text(renderContext.display, renderContext.pixmap, set->gcs[i], sx, sy, text);
 }
 
 // What drawing a planet reads besides the planet, gathered once per galaxy:
@@ -59,6 +64,7 @@ struct PlanetPen {
     const ColorGCSet *sets[2];  // [readable]
     const LabelFontSet *labels;
     ScreenView view;
+    int height;
     long long cursorX;
     long long cursorY;
 };
@@ -72,12 +78,21 @@ PlanetPen planet_pen(int side)
             {pens.planetGCSets[side][0], pens.planetGCSets[side][1]},
             pens.labelFontSets[side],
             screen_view(),
+            renderContext.height,
             cursor_at(renderContext.centerX, renderContext.cursorDx),
             cursor_at(renderContext.centerY, renderContext.cursorDy)};
 }
 
+// Sends the small planets gathered so far.
+void flush_planets(const PlanetPen &pen)
+{
+    planet_batch_flush(planetBatch, pen.display, pen.pixmap, pen.outline);
+}
+
 // A filled disc with an outline in the background colour, its label when it is
-// large enough, and the pick test. Inline: most stars are planets.
+// large enough, and the pick test. A planet too small for a label may wait in
+// planetBatch: whoever draws next on the pixmap calls flush_planets first.
+// Inline: most stars are planets.
 inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
 {
     if (!in_view_cone(v))
@@ -89,11 +104,22 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
     const int x = s.x - R;
     const int y = s.y - R;
     const unsigned size = 2u * static_cast<unsigned>(R);
-    if (gc != nullptr)
-        XFillArc(pen.display, pen.pixmap, gc, x, y, size, size, 0, kFullCircle);
-    XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
-    if (R >= kLabelRadius)
-        draw_label(star, pen.labels, R / 4, s.x, s.y - R);
+    const int width = pen.view.width;
+    // A planet of radius 0 draws nothing, and neither does one off the pixmap:
+    // it is still measured, labelled and picked as any other.
+    const GC disc = gc != nullptr && fill_arc_paints(x, y, size, size, width, pen.height) ? gc : nullptr;
+    const bool rim = thin_arc_paints(x, y, size, size, width, pen.height);
+    if (R < kLabelRadius && rim && !sendEveryRequest) {
+        planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, width, pen.height);
+    } else {
+        flush_planets(pen);
+        if (disc != nullptr)
+            XFillArc(pen.display, pen.pixmap, disc, x, y, size, size, 0, kFullCircle);
+        if (rim)
+            XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
+        if (R >= kLabelRadius)
+            draw_label(star, pen.labels, R / 4, s.x, s.y - R);
+    }
     if (pick_hit(pen.cursorX, pen.cursorY, s.x, s.y, R))
         renderContext.pickedStar = star;
 }
@@ -109,11 +135,14 @@ void draw_children(Star *galaxy, int side)
     for (long i = base; i < end; ++i) {
         // Copied out: a nested galaxy may grow, and so move, the stack.
         const ChildEntry entry = childStack.entries[i];
-        if (entry.star->kind == STAR_PLANET)
+        if (entry.star->kind == STAR_PLANET) {
             draw_planet(pen, entry.star, entry.position);
-        else
+        } else {
+            flush_planets(pen);
             draw_star(entry.star, entry.position, side);
+        }
     }
+    flush_planets(pen);
     release_children(childStack, base);
 }
 
@@ -127,7 +156,7 @@ GC galaxy_gc(const Star *star, int side)
 
 void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
 {
-    if (gc == nullptr)
+    if (gc == nullptr || !segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height))
         return;
     XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
                        JoinMiter);
@@ -158,25 +187,40 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         side = 1;
     const GC gc = galaxy_gc(star, side);
 
-    const Viewpoint &vp = *renderContext.viewpoint;
-    Vec3 axisA, axisB;
-    vec3_to_basis(axisA, star->axis1, vp.right, vp.up, vp.forward);
-    vec3_scale(axisA, r);
-    vec3_to_basis(axisB, star->axis2, vp.right, vp.up, vp.forward);
-    vec3_scale(axisB, r);
-    RingSegments ring;
-    ring_walk(v, axisA, axisB, ring_step(d, r), view, ring);
-
     int lineWidth = 0;
     if (current) {
         const int w = renderContext.currentGalaxyLineWidth;
         lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
     }
-    draw_half(gc, lineWidth, ring.back, ring.backCount);
-    if (post_request(*star, a, renderContext.skipGalaxy))
+    RingSegments ring;
+    if (ball_off_pixmap(v, r, lineWidth, view.width, renderContext.height, view.centerX, view.centerY)) {
+        ring.backCount = 0;  // nothing of it would reach the pixmap
+        ring.frontCount = 0;
+    } else {
+        const Viewpoint &vp = *renderContext.viewpoint;
+        Vec3 axisA, axisB;
+        vec3_to_basis(axisA, star->axis1, vp.right, vp.up, vp.forward);
+        vec3_scale(axisA, r);
+        vec3_to_basis(axisB, star->axis2, vp.right, vp.up, vp.forward);
+        vec3_scale(axisB, r);
+        ring_walk(v, axisA, axisB, ring_step(d, r), view, ring);
+    }
+    if (post_request(*star, a, renderContext.skipGalaxy)) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
         draw_children(star, side);
-    // The contents may share this GC and have set other attributes.
-    draw_half(gc, lineWidth, ring.front, ring.frontCount);
+        // The contents may share this GC and have set other attributes.
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else if (sendEveryRequest) {
+        draw_half(gc, lineWidth, ring.back, ring.backCount);
+        draw_half(gc, lineWidth, ring.front, ring.frontCount);
+    } else {
+        // Nothing comes between the halves: one request draws the same
+        // pixels, each segment of a list being drawn on its own.
+        XSegment whole[kRingSteps];
+        std::copy(ring.back, ring.back + ring.backCount, whole);
+        std::copy(ring.front, ring.front + ring.frontCount, whole + ring.backCount);
+        draw_half(gc, lineWidth, whole, ring.backCount + ring.frontCount);
+    }
 
     const int h = trunc_to_int(kLabelFactor * a);
     if (h > 0 && anchored)
@@ -199,11 +243,17 @@ void draw_curve(const Star *star, GC gc)
     vec3_to_basis(tb, star->endTangent, vp.right, vp.up, vp.forward);
     vec3_scale(tb, k);
 
+    const ScreenView view = screen_view();
+    Vec3 lo, hi;
+    curve_bounds(a, b, ta, tb, lo, hi);
+    if (box_off_pixmap(lo, hi, 0, view.width, renderContext.height, view.centerX, view.centerY))
+        return;  // nothing of it would reach the pixmap
     Vec3 points[kCurvePoints];
     curve_points(a, b, ta, tb, points);
     XSegment segments[kCurvePoints - 1];
-    const int n = curve_segments(points, screen_view(), segments);
-    XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
+    const int n = curve_segments(points, view, segments);
+    if (segments_paint(segments, n, 0, view.width, renderContext.height))
+        XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
 }
 
 // A circle with its label and pick test, and the curve to its target.
@@ -215,9 +265,9 @@ void draw_wormhole(Star *star, const Vec3 &v, int side)
         const ScreenPoint s = project_point(v, screen_view());
         const int R = draw_radius(renderContext.width, star->viewScale, vec3_length(v));
         const unsigned size = 2u * static_cast<unsigned>(R);
-        if (gc != nullptr)
-            XDrawArc(renderContext.display, renderContext.pixmap, gc, s.x - R, s.y - R, size, size, 0,
-                     kFullCircle);
+        const int x = s.x - R, y = s.y - R;
+        if (gc != nullptr && thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height))
+            XDrawArc(renderContext.display, renderContext.pixmap, gc, x, y, size, size, 0, kFullCircle);
         if (R >= kLabelRadius)
             draw_label(star, pens.labelFontSets[side], R / 4, s.x, s.y);
         pick_test(renderContext, star, s.x, s.y, R);
@@ -231,9 +281,12 @@ void draw_wormhole(Star *star, const Vec3 &v, int side)
 void draw_star(Star *star, const Vec3 &v, int side)
 {
     switch (star->kind) {
-    case STAR_PLANET:
-        draw_planet(planet_pen(side), star, v);
+    case STAR_PLANET: {
+        const PlanetPen pen = planet_pen(side);
+        draw_planet(pen, star, v);
+        flush_planets(pen);
         break;
+    }
     case STAR_GALAXY:
         draw_galaxy(star, v, side);
         break;

@@ -16,6 +16,7 @@ struct RenderContext {
     const ScenePens *part;  // the widget's pens: GC sets and label fonts
     Pixmap pixmap;
     int width;
+    int height;
     int centerX;
     int centerY;
     Star *enterGalaxy;      // galaxy to enter after drawing, or null

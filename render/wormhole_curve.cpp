@@ -1,6 +1,8 @@
 #include "render/wormhole_curve.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "render/projection.h"
 
@@ -36,6 +38,22 @@ void curve_points(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, 
         out[i] = {((e.x * t + f.x) * t + ta.x) * t + a.x, ((e.y * t + f.y) * t + ta.y) * t + a.y,
                   ((e.z * t + f.z) * t + ta.z) * t + a.z};
     }
+}
+
+void curve_bounds(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, Vec3 &lo, Vec3 &hi)
+{
+    const Vec3 p1{a.x + ta.x / 3, a.y + ta.y / 3, a.z + ta.z / 3};
+    const Vec3 p2{b.x - tb.x / 3, b.y - tb.y / 3, b.z - tb.z / 3};
+    lo = a;
+    hi = a;
+    for (const Vec3 &p : {p1, p2, b}) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    auto big = [](double l, double h) { return std::max(std::fabs(l), std::fabs(h)); };
+    const double slack = 1e-9 * (big(lo.x, hi.x) + big(lo.y, hi.y) + big(lo.z, hi.z)) + 1e-12;
+    lo = {lo.x - slack, lo.y - slack, lo.z - slack};
+    hi = {hi.x + slack, hi.y + slack, hi.z + slack};
 }
 
 int curve_segments(const Vec3 points[kCurvePoints], const ScreenView &view, XSegment out[kCurvePoints - 1])

@@ -16,6 +16,10 @@ void restate_units(Vec3 &a, Vec3 &b, double cumulativeA, double cumulativeB);
 // The cubic Hermite curve from a to b leaving along ta and arriving along tb.
 void curve_points(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, Vec3 out[kCurvePoints]);
 
+// A box holding every point of that curve: the hull of its Bezier points
+// a, a + ta/3, b - tb/3 and b, widened by a hair for rounding.
+void curve_bounds(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, Vec3 &lo, Vec3 &hi);
+
 // Clips each step of the curve at the near plane and projects what is left;
 // returns the number of segments written (at most kCurvePoints - 1).
 int curve_segments(const Vec3 points[kCurvePoints], const ScreenView &view, XSegment out[kCurvePoints - 1]);

@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
+#include "shell/window_icon.h"
 #include "shell/wm_protocols.h"
 #include "universe/universe.h"
 #include "widget/MainScreen.h"
@@ -37,10 +38,15 @@ int main(int argc, char **argv)
 
     Widget screen = XtVaCreateManagedWidget(screenName, mainScreenWidgetClass, toplevel, nullptr);
     XtGetApplicationResources(toplevel, &appData, appResources, appResourceCount, nullptr, 0);
+    // The Athena shell has registered the same handler with the same data:
+    // the toolkit keeps one, so each editres request is answered once.
     XtAddEventHandler(toplevel, 0, True, _XEditResCheckMessages, nullptr);
     wm_bind_close(app, toplevel);
+    wm_exit_on_destroy(toplevel);
+    window_icon_set_pixmap(toplevel);
     XtRealizeWidget(toplevel);
     wm_advertise(toplevel);
+    window_icon_advertise(toplevel);
     install_timer_wait(app, XtDisplay(screen));
     arm_frame_timer(XtWidgetToApplicationContext(screen), frame_interval(appData.delayTicks), tick_timeout, screen);
     XtAppMainLoop(app);

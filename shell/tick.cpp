@@ -9,9 +9,27 @@ unsigned long frame_interval(int delayTicks)
     return delayTicks < 0 ? 0UL : static_cast<unsigned long>(delayTicks);
 }
 
+namespace {
+
+// The toolkit's loop runs a due timer before it reads the next event and then
+// hands back a single event, so with frames back to back (delay 0) input
+// would wait behind ever more frames. Every event already waiting is
+// dispatched before the frame instead, at any delay. One look at the
+// connection per frame: what arrives meanwhile is the next frame's.
+void dispatch_pending(XtAppContext app, Display *dpy)
+{
+    if (XEventsQueued(dpy, QueuedAfterReading) == 0)
+        return;
+    while (XEventsQueued(dpy, QueuedAlready) > 0)
+        XtAppProcessEvent(app, XtIMXEvent);
+}
+
+}  // namespace
+
 void tick_timeout(XtPointer clientData, XtIntervalId *)
 {
     Widget w = static_cast<Widget>(clientData);
+    dispatch_pending(XtWidgetToApplicationContext(w), XtDisplay(w));
     frame_tick(w);
     arm_frame_timer(XtWidgetToApplicationContext(w), frame_interval(appData.delayTicks), tick_timeout, clientData);
 }

@@ -1,8 +1,11 @@
 #include "shell/wm_protocols.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/CompositeP.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -19,6 +22,48 @@ void ShellQuit(Widget w, XEvent *event, String *, Cardinal *)
     if (event != nullptr && event->type == ClientMessage && !wm_is_delete_request(XtDisplay(w), event))
         return;
     std::exit(0);
+}
+
+// The shell's own window destroyed, and not by the program (it destroys none
+// of its widgets): another client did it, as some tools and session managers
+// do. Frames at rest draw nothing, so nothing else would ever notice.
+[[noreturn]] void exit_destroyed()
+{
+    std::fputs("wm_exit_on_destroy: the window was destroyed by another client\n", stderr);
+    std::exit(kDestroyedStatus);
+}
+
+void WindowDestroyed(Widget w, XtPointer, XEvent *event, Boolean *)
+{
+    if (event->type != DestroyNotify || event->xdestroywindow.window != event->xdestroywindow.event ||
+        w->core.being_destroyed)
+        return;
+    exit_destroyed();
+}
+
+// A frame that draws while the window is destroyed gets an error for the
+// window before the destroy notice is dispatched: the same cause, the same end.
+Widget watchedShell = nullptr;
+XErrorHandler otherErrors = nullptr;
+
+bool is_our_window(XID id)
+{
+    if (watchedShell == nullptr || !XtIsRealized(watchedShell))
+        return false;
+    if (id == XtWindow(watchedShell))
+        return true;
+    const CompositePart &shell = reinterpret_cast<CompositeWidget>(watchedShell)->composite;
+    for (Cardinal i = 0; i < shell.num_children; ++i)
+        if (XtIsWidget(shell.children[i]) && id == XtWindow(shell.children[i]))
+            return true;
+    return false;
+}
+
+int window_error(Display *dpy, XErrorEvent *error)
+{
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) && is_our_window(error->resourceid))
+        exit_destroyed();
+    return otherErrors != nullptr ? otherErrors(dpy, error) : 0;
 }
 
 char nQuit[] = "quit";
@@ -39,6 +84,13 @@ void wm_bind_close(XtAppContext app, Widget toplevel)
 {
     XtAppAddActions(app, shellActions, XtNumber(shellActions));
     XtOverrideTranslations(toplevel, XtParseTranslationTable(closeTranslation));
+}
+
+void wm_exit_on_destroy(Widget toplevel)
+{
+    XtAddEventHandler(toplevel, StructureNotifyMask, False, WindowDestroyed, nullptr);
+    watchedShell = toplevel;
+    otherErrors = XSetErrorHandler(window_error);
 }
 
 void wm_advertise(Widget toplevel)

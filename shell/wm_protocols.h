@@ -8,6 +8,10 @@
 
 // Before realize: the shell's own quit action, bound to the protocol messages.
 void wm_bind_close(XtAppContext app, Widget toplevel);
+// Ends the program with a line on standard error and kDestroyedStatus when
+// another client destroys the shell's window.
+constexpr int kDestroyedStatus = 2;
+void wm_exit_on_destroy(Widget toplevel);
 // After realize: advertise WM_DELETE_WINDOW and set _NET_WM_PID.
 void wm_advertise(Widget toplevel);
 

@@ -25,12 +25,13 @@ void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
         dy = limY;
 }
 
-void draw_scene(MainScreenPart &ms, Display *dpy, int width)
+void draw_scene(MainScreenPart &ms, Display *dpy, int width, int height)
 {
     renderContext.display = dpy;
     renderContext.part = &ms.pens;
     renderContext.pixmap = ms.pixmap;
     renderContext.width = width;
+    renderContext.height = height;
     renderContext.centerX = ms.centerX;
     renderContext.centerY = ms.centerY;
     renderContext.cursorDx = ms.flight.cursorDx;
@@ -71,7 +72,7 @@ void frame_tick(Widget w)
         remember_frame(ms.drawnFrame, key);
         XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
 
-        draw_scene(ms, dpy, w->core.width);
+        draw_scene(ms, dpy, w->core.width, w->core.height);
 
         // The instruments over the scene; this also re-enables the message overlay.
         hud_draw(hud_frame(w));

@@ -12,7 +12,7 @@ void frame_tick(Widget w);
 // every reachable star, draws the stack levels, keeps the star found under
 // the cursor, and enters or leaves at most one galaxy, rescaling the velocity
 // with it.
-void draw_scene(MainScreenPart &ms, Display *dpy, int width);
+void draw_scene(MainScreenPart &ms, Display *dpy, int width, int height);
 
 // Limits the cursor offset to 0.8 of the half-size on each axis.
 void clamp_cursor(int &dx, int &dy, int centerX, int centerY);

@@ -22,6 +22,18 @@ GC make_gc(Display *dpy, Drawable d, Pixel foreground, const XFontStruct *font =
     return XCreateGC(dpy, d, mask, &values);
 }
 
+// The copy of the pixmap to the window asks for no exposure events: the
+// pixmap covers the whole window, so a copy never leaves a part undrawn, and
+// the NoExpose event that each copy would bring back is read by nothing (with
+// frames back to back they would pile up in the event queue).
+GC make_copy_gc(Display *dpy, Window win)
+{
+    XGCValues values;
+    values.foreground = 0;
+    values.graphics_exposures = False;
+    return XCreateGC(dpy, win, GCForeground | GCGraphicsExposures, &values);
+}
+
 // A list field may hold no list when its value and its default both failed to
 // convert; the sets then get one entry so that drawing always has one to use.
 ColorGCSet *make_color_set(Display *dpy, Drawable d, const PixelList *list, Pixel fallback)
@@ -91,7 +103,7 @@ void build_surfaces(Widget w)
 
     ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
     const Pixmap pm = ms.pixmap;
-    ms.copyGC = make_gc(dpy, win, 0);
+    ms.copyGC = make_copy_gc(dpy, win);
     ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
     ms.hud.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
     ms.hud.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);

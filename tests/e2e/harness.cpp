@@ -466,6 +466,19 @@ bool wait_until(const std::function<bool()> &cond, double timeoutSeconds)
     }
 }
 
+long rss_kib(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long value = -1;
+    while (in >> key)
+        if (key == "VmRSS:") {
+            in >> value;
+            break;
+        }
+    return value;
+}
+
 std::string program_path()
 {
     return DIRNAUT_PROGRAM;

@@ -118,6 +118,9 @@ int xdotool(const XServer &server, const std::string &arguments);
 // Polls cond every 20 ms until it holds or the timeout passes.
 bool wait_until(const std::function<bool()> &cond, double timeoutSeconds);
 
+// The resident set of a process, in KiB (-1 when it cannot be read).
+long rss_kib(pid_t pid);
+
 // Path of the dirnaut binary under test.
 std::string program_path();
 

@@ -72,17 +72,19 @@ protected:
                             std::to_string(y));
     }
     Image frame() { return grab(server.display(), window); }
-    // Waits until two frames a little apart are the same: the viewer has stopped.
+    // Waits until two frames a second apart are the same: the viewer has
+    // stopped. Braking takes about twenty frames; a busy machine may hold the
+    // program off the processor for a while, but not for a whole second.
     bool comes_to_rest(Image &still)
     {
         return wait_until(
             [&] {
                 const Image a = frame();
-                pause_for(0.3);
+                pause_for(1.0);
                 still = frame();
                 return a.pixels == still.pixels;
             },
-            15);
+            30);
     }
     // Holds Button 1 until the planet is drawn at least this big, then lets go.
     bool fly_until_planet(int pixels)

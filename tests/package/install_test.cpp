@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,21 +16,6 @@ namespace {
 
 using namespace package;
 
-std::set<std::string> *collected;
-std::size_t stagePrefix;
-
-int collect(const char *path, const struct stat *, int type, struct FTW *)
-{
-    if (type == FTW_F || type == FTW_SL)
-        collected->insert(std::string(path).substr(stagePrefix));
-    return 0;
-}
-
-int remove_entry(const char *path, const struct stat *, int, struct FTW *)
-{
-    return ::remove(path);
-}
-
 class Installed : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -43,13 +27,9 @@ protected:
                           "' --prefix /usr 2>&1");
         ASSERT_EQ(r.status, 0) << r.out;
     }
-    static void TearDownTestSuite() { nftw(stage.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS); }
+    static void TearDownTestSuite() { remove_tree(stage); }
 
-    static std::string appDefaultsPath()
-    {
-        const std::string dir = DIRNAUT_APPDEFAULTDIR;
-        return (dir[0] == '/' ? dir : "/usr/" + dir) + "/Dirnaut";
-    }
+    static std::string appDefaultsPath() { return app_defaults_path("/usr"); }
     static std::string staged(const std::string &path) { return stage + path; }
 
     static std::string stage;
@@ -58,19 +38,7 @@ std::string Installed::stage;
 
 TEST_F(Installed, TreeHoldsTheProgramAndItsFilesAndNothingElse)
 {
-    std::set<std::string> files;
-    collected = &files;
-    stagePrefix = stage.size();
-    nftw(stage.c_str(), collect, 16, FTW_PHYS);
-    const std::set<std::string> want = {
-        "/usr/bin/dirnaut",
-        appDefaultsPath(),
-        "/usr/share/man/man1/dirnaut.1",
-        "/usr/share/doc/dirnaut/Dirnaut-navigator.ad",
-        "/usr/share/applications/dirnaut.desktop",
-        "/usr/share/icons/hicolor/scalable/apps/dirnaut.svg",
-    };
-    EXPECT_EQ(files, want);
+    EXPECT_EQ(files_under(stage), installed_files("/usr"));
 
     struct stat st {};
     ASSERT_EQ(stat(staged("/usr/bin/dirnaut").c_str(), &st), 0);

@@ -20,6 +20,7 @@ struct RenderFixture : testing::Test {
     {
         upright_view(vp, levels, &rootGalaxy);
         rc.width = view.width;
+        rc.height = 480;
         rc.centerX = view.centerX;
         rc.centerY = view.centerY;
         rc.viewpoint = &vp;

@@ -86,7 +86,7 @@ protected:
     Image frame()
     {
         XFillRectangle(dpy, ms->pixmap, ms->pens.backgroundGC, 0, 0, 640, 480);
-        draw_scene(*ms, dpy, w->core.width);
+        draw_scene(*ms, dpy, w->core.width, w->core.height);
         surfaces_expose(w, nullptr, nullptr);
         XSync(dpy, False);
         return e2e::grab(dpy, XtWindow(w));

@@ -64,19 +64,6 @@ void sleep_ms(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-long rss_kib(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    long value = -1;
-    while (in >> key)
-        if (key == "VmRSS:") {
-            in >> value;
-            break;
-        }
-    return value;
-}
-
 // ---- the trace ---------------------------------------------------------------
 
 const char kTraced[] =
@@ -321,7 +308,7 @@ int main(int argc, char **argv)
             for (; offered < check.opened_directories().size(); ++offered)
                 if (chaos || check.opened_directories()[offered].rfind(scratch, 0) == 0)
                     churn.offer(check.opened_directories()[offered]);
-            last = rss_kib(program.pid());
+            last = e2e::rss_kib(program.pid());
             if (now >= nextMinute) {
                 curve += " " + std::to_string(last);
                 nextMinute += 60;

@@ -1,0 +1,145 @@
+// One scene shown by the real widget, frame after frame, turning a little
+// each frame so that every frame is drawn: prints the client's CPU and the X
+// server's CPU per frame (the server's from /proc/PID/stat of the Xvfb whose
+// PID is given), in rounds of two blocks of frames: one sending every
+// request as before ("today", also those that change no pixel) and one
+// sending the new stream, in turns first. Run by bench/whole_frame.sh, which
+// starts that Xvfb.
+//
+// usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid
+//   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
+//   doc: /usr/share/doc read as the universe (its galaxies scanned as the
+//        viewer comes close, by the program's own scans), seen from inside
+// Prints a line "round stream client-ms server-ms stars" per block.
+
+#include <X11/IntrinsicP.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/frame_universe.h"
+#include "hud/hud.h"
+#include "navigation/navigation_step.h"
+#include "render/paints.h"
+#include "render/trig_tables.h"
+#include "tests/e2e/xt_app.h"
+#include "universe/universe.h"
+#include "universe/wormholes.h"
+#include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
+#include "widget/instruments.h"
+#include "widget/surfaces.h"
+
+namespace {
+
+double cpu_now()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// utime + stime of a process, in seconds.
+double process_cpu(const std::string &pid)
+{
+    std::ifstream in("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream rest(line.substr(line.rfind(')') + 2));  // after the command name
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        else if (i == 15)
+            stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The frame tick's drawing: clear, scene, instruments, copy. The synthetic
+// universe's requests are left posted and never served (its stars are not the
+// scan's allocations), as in frame_bench.
+void draw_frame(Widget w)
+{
+    MainScreenPart &ms = screen_part(w);
+    navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+    XFillRectangle(XtDisplay(w), ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
+    draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+    hud_draw(hud_frame(w));
+    surfaces_expose(w, nullptr, nullptr);
+    XFlush(XtDisplay(w));
+}
+
+long stars_in_reach(const Star &g)
+{
+    long n = 0;
+    if (g.kind == STAR_GALAXY && g.scanned)
+        for (int i = 0; i < g.childCount; ++i)
+            n += 1 + stars_in_reach(g.children[i]);
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid\n");
+        return 1;
+    }
+    const std::string scene = argv[1];
+    const int rounds = std::atoi(argv[2]);
+    const int frames = std::atoi(argv[3]);
+    const std::string xvfb = argv[4];
+
+    init_trig_tables();
+    static char docPath[] = "/usr/share/doc/";
+    FrameUniverse universe;
+    const bool real = scene == "doc";
+    if (real) {
+        reset_root_galaxy();
+        rootGalaxy.path = docPath;
+        UniverseHook silent;
+        process_requests(&rootGalaxy, silent);
+        resolve_wormholes(&rootGalaxy);
+    } else {
+        build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
+    }
+    e2e::XtApp app;
+    const Widget w = app.create_screen(640, 480);
+    MainScreenPart &ms = screen_part(w);
+    frame_tick(w);  // builds the surfaces
+    ms.flight.velocity = 0;
+    ms.flight.viewpoint.levels[0].position = real ? Vec3{0.05, 0.1, -0.5} : Vec3{0, 0.1, -1.6};
+    // Turns left and right by turns: never a frame at rest.
+    auto frame = [&](int i) {
+        ms.flight.cursorDx = i % 2 == 0 ? 60 : -60;
+        if (real)
+            frame_tick(w);  // the whole frame, with the request pass
+        else
+            draw_frame(w);
+    };
+    for (int i = 0; i < 60; ++i)  // scans and releases settle
+        frame(i);
+    XSync(app.display(), False);
+
+    const long stars = stars_in_reach(rootGalaxy);
+    for (int round = 0; round < rounds; ++round)
+        for (int block = 0; block < 2; ++block) {
+            sendEveryRequest = (round + block) % 2 == 0;
+            const double c0 = cpu_now(), s0 = process_cpu(xvfb);
+            for (int i = 0; i < frames; ++i)
+                frame(i);
+            XSync(app.display(), False);
+            const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
+            std::printf("%d %s %.4f %.4f %ld\n", round, sendEveryRequest ? "today" : "new", client * 1e3,
+                        server * 1e3, stars);
+        }
+    return 0;
+}

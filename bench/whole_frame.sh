@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What a user pays for a moving frame: the client's CPU plus the X server's,
+# per frame, for the request stream as it was (every request sent, "today")
+# and as it is now (requests that change no pixel left out), measured in the
+# same process on the same Xvfb, in rounds of one block of frames of each
+# (which goes first alternates). Scenes: the frame_bench universe with about
+# 1k, 5k and 20k stars in reach, and /usr/share/doc read as the universe and
+# seen from inside. The client's CPU is its own process time, the server's
+# comes from /proc/PID/stat of the Xvfb started here (clock ticks: a block
+# lasts about half a second of server time). The ratios compare the two
+# blocks of one round, which ran back to back; the last line is the median
+# of those ratios at 5k stars.
+#
+# usage: bench/whole_frame.sh [BUILD_DIR [ROUNDS]]   (default build 9; needs Xvfb)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+rounds=${2:-9}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j2 --target whole_frame >/dev/null
+program=$build/bench/whole_frame
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+read -r display <"$fifo"
+rm -f "$fifo"
+
+# Frames per block: about half a second of server time each.
+declare -A frames=([1k]=600 [5k]=200 [20k]=50 [doc]=500)
+results=$(mktemp)
+for scene in 1k 5k 20k doc; do
+  DISPLAY=:$display "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb" 2>/dev/null |
+    awk -v scene="$scene" '{ print scene, $2, $3, $4, $5, $1 }' >>"$results"
+done
+
+echo "whole frame, ms of CPU per frame, $rounds rounds (min/median/max); 640x480, 24-bit Xvfb"
+printf "%-5s %-6s %6s  %-20s %-20s %-20s\n" scene stream stars client server "client+server"
+# Ratios: new over today of the same round (the two ran back to back), then
+# min/median/max over the rounds.
+awk '
+  function sorted(list, a,   n, i, j, t) {
+    n = split(list, a, " ")
+    for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return n
+  }
+  function stats(list,   a, n) { n = sorted(list, a); return sprintf("%.3f/%.3f/%.3f", a[1], a[int((n + 1) / 2)], a[n]) }
+  function median(list,   a, n) { n = sorted(list, a); return a[int((n + 1) / 2)] }
+  { k = $1 " " $2; c[k] = c[k] " " $3; s[k] = s[k] " " $4; t[k] = t[k] " " ($3 + $4); stars[$1] = $5
+    total[k " " $6] = $3 + $4; client[k " " $6] = $3; server[k " " $6] = $4; rounds[$6] = 1
+    if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+  END {
+    for (i = 1; i <= n; ++i)
+      for (m = 1; m <= 2; ++m) {
+        k = order[i] " " (m == 1 ? "today" : "new")
+        printf "%-5s %-6s %6d  %-20s %-20s %-20s\n", order[i], (m == 1 ? "today" : "new"), stars[order[i]],
+               stats(c[k]), stats(s[k]), stats(t[k])
+      }
+    print "ratio new/today, same round (min/median/max):"
+    printf "%-5s %-20s %-20s %-20s\n", "scene", "client", "server", "whole system"
+    for (i = 1; i <= n; ++i) {
+      sc = order[i]; rc = rs = rt = ""
+      for (r in rounds) {
+        rc = rc " " client[sc " new " r] / client[sc " today " r]
+        rs = rs " " server[sc " new " r] / server[sc " today " r]
+        rt = rt " " total[sc " new " r] / total[sc " today " r]
+      }
+      printf "%-5s %-20s %-20s %-20s\n", sc, stats(rc), stats(rs), stats(rt)
+      whole[sc] = median(rt)
+    }
+    printf "whole-system ratio at 5k stars: %.3f\n", whole["5k"]
+  }' "$results"
+rm -f "$results"

@@ -1,0 +1,68 @@
+#include "render/paints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/projection.h"
+
+bool sendEveryRequest = false;
+
+bool segments_paint(const XSegment *segments, int count, int lineWidth, int width, int height)
+{
+    if (sendEveryRequest)
+        return true;
+    if (count <= 0)
+        return false;
+    // A wide line reaches half its width beside the segment, a thin one a
+    // pixel at most; butt caps add nothing beyond the ends.
+    const int margin = lineWidth / 2 + 2;
+    for (int i = 0; i < count; ++i) {
+        const XSegment &s = segments[i];
+        if (box_meets(std::min(s.x1, s.x2) - margin, std::min(s.y1, s.y2) - margin, std::max(s.x1, s.x2) + margin,
+                      std::max(s.y1, s.y2) + margin, width, height))
+            return true;
+    }
+    return false;
+}
+
+bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY)
+{
+    if (sendEveryRequest)
+        return false;
+    if (!(lo.z > kNearPlane) || !std::isfinite(hi.z))
+        return false;
+    // The extremes of a / z over the box, a from its low to its high end.
+    auto lowest = [&](double a) { return a / (a <= 0 ? lo.z : hi.z); };
+    auto highest = [&](double a) { return a / (a >= 0 ? lo.z : hi.z); };
+    const double f = kFocalFactor * static_cast<double>(width);
+    const double x0 = centerX + lowest(lo.x) * f, x1 = centerX + highest(hi.x) * f;
+    const double y0 = centerY - highest(hi.y) * f, y1 = centerY - lowest(lo.y) * f;
+    if (!(x0 >= -kScreenLimit && x1 <= kScreenLimit && y0 >= -kScreenLimit && y1 <= kScreenLimit))
+        return false;
+    // Truncation moves a point less than a pixel; a line reaches half its
+    // width beside it.
+    const double margin = lineWidth / 2 + 3;
+    return x1 < -margin || y1 < -margin || x0 > width + margin || y0 > height + margin;
+}
+
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY)
+{
+    // A hair more than the radius: ring points carry rounding.
+    const double r = radius * (1 + 1e-9) + 1e-12;
+    return box_off_pixmap({v.x - r, v.y - r, v.z - r}, {v.x + r, v.y + r, v.z + r}, lineWidth, width, height,
+                          centerX, centerY);
+}
+
+bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)
+{
+    if (sendEveryRequest)
+        return true;
+    const int ascent = std::max(font->ascent, static_cast<int>(font->max_bounds.ascent));
+    const int descent = std::max(font->descent, static_cast<int>(font->max_bounds.descent));
+    if (font->min_bounds.width < 0)
+        return box_meets(0, long{y} - ascent - 1, width, long{y} + descent + 1, width, height);
+    // Every character's origin lies between x and x + textWidth.
+    const long left = long{x} + std::min(0, static_cast<int>(font->min_bounds.lbearing)) - 1;
+    const long right = long{x} + std::max(0, textWidth) + std::max(0, static_cast<int>(font->max_bounds.rbearing)) + 1;
+    return box_meets(left, long{y} - ascent - 1, right, long{y} + descent + 1, width, height);
+}

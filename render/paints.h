@@ -1,0 +1,59 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "base/vec3.h"
+
+// Whether a drawing request can change a pixel of a width x height pixmap.
+// The X server spends time on every request, whatever it draws, so the scene
+// sends none that provably changes nothing: what lies wholly outside the
+// pixmap, and arcs that the server draws as nothing at all. Picking, label
+// size tests and galaxy requests do not depend on these answers.
+
+// Set only by the benchmarks: every request is sent, as before this cut.
+extern bool sendEveryRequest;
+
+// The pixels an item may touch, an inclusive box, meet the pixmap.
+inline bool box_meets(long x0, long y0, long x1, long y1, int width, int height)
+{
+    return x1 >= 0 && y1 >= 0 && x0 < width && y0 < height;
+}
+
+// A filled arc (its box at x, y, w x h): a box with no width or no height
+// fills no pixel; otherwise its pixels lie inside the box.
+inline bool fill_arc_paints(int x, int y, unsigned w, unsigned h, int width, int height)
+{
+    if (sendEveryRequest)
+        return true;
+    return w != 0 && h != 0 && box_meets(x, y, long{x} + w, long{y} + h, width, height);
+}
+
+// An outline arc drawn with line width 0 (the planets' rims and the wormholes'
+// circles): nothing when the box has neither width nor height. A box of no
+// width but some height does draw (a vertical line), and so may an empty box
+// with a wider line: the rule holds for thin lines only.
+inline bool thin_arc_paints(int x, int y, unsigned w, unsigned h, int width, int height)
+{
+    if (sendEveryRequest)
+        return true;
+    return (w != 0 || h != 0) && box_meets(long{x} - 1, long{y} - 1, long{x} + w + 1, long{y} + h + 1, width, height);
+}
+
+// Segments drawn with lineWidth (0: thin lines): none, or all of them wholly
+// outside the pixmap with half the line width round them, draw nothing.
+bool segments_paint(const XSegment *segments, int count, int lineWidth, int width, int height);
+
+// A box of view space (corners lo and hi) whose every point projects (as
+// project_point does, unclamped) wholly outside the pixmap with a line of
+// lineWidth round it: what is drawn inside it paints nothing and need not
+// even be worked out. False whenever the box reaches the near plane or a
+// point of it would be clamped, and when every request is sent.
+bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY);
+
+// The same for the ball round v of the given radius (a galaxy's ring).
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY);
+
+// A string with its origin at x, y (the baseline) and textWidth its width in
+// the font: its ink lies within the font's bearings and extents of that
+// stretch. A font with a negative character width is never judged.
+bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height);

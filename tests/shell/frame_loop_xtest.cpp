@@ -1,0 +1,68 @@
+// Frames back to back (delay 0): every event that waits when a frame is due
+// is dispatched before it, and the frames themselves bring no events back,
+// so the event queue is empty after every frame.
+
+#include <gtest/gtest.h>
+
+#include <X11/IntrinsicP.h>
+
+#include "shell/app.h"
+#include "shell/timer_wait.h"
+#include "tests/e2e/xt_app.h"
+#include "universe/universe.h"
+#include "widget/MainScreenP.h"
+
+namespace {
+
+constexpr int kFrames = 200;
+constexpr int kEventsPerFrame = 3;
+
+void count_message(Widget, XtPointer data, XEvent *event, Boolean *)
+{
+    if (event->type == ClientMessage)
+        ++*static_cast<int *>(data);
+}
+
+TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
+{
+    init_universe();
+    e2e::XtApp app;
+    Widget w = app.create_screen(640, 480);
+    Display *dpy = app.display();
+    // Another client sends events to the window, as input would arrive.
+    Display *other = XOpenDisplay(DisplayString(dpy));
+    ASSERT_NE(other, nullptr);
+    int dispatched = 0;
+    XtAddEventHandler(w, NoEventMask, True, count_message, &dispatched);
+
+    // The view turns, so every frame draws and copies to the window.
+    screen_part(w).flight.cursorDx = 100;
+    appData.delayTicks = 0;
+    arm_frame_timer(app.context(), 0, tick_timeout, w);
+
+    int worst = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kEventsPerFrame; ++i) {
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = XtWindow(w);
+            ev.xclient.message_type = XInternAtom(other, "DIRNAUT_TEST", False);
+            ev.xclient.format = 32;
+            XSendEvent(other, XtWindow(w), False, NoEventMask, &ev);
+        }
+        XSync(other, False);  // the events are on their way before the frame is due
+        XtAppProcessEvent(app.context(), XtIMTimer);  // one frame, as the toolkit's loop runs it
+        XSync(dpy, False);  // and whatever the frame brings back has arrived
+        const int queued = XEventsQueued(dpy, QueuedAlready);
+        worst = queued > worst ? queued : worst;
+    }
+    EXPECT_EQ(worst, 0);
+    EXPECT_EQ(dispatched, kFrames * kEventsPerFrame);
+
+    // The last frame arms a timer that is never due within the test.
+    appData.delayTicks = 1 << 30;
+    XtAppProcessEvent(app.context(), XtIMTimer);
+    XCloseDisplay(other);
+}
+
+}  // namespace
