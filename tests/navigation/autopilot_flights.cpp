@@ -203,7 +203,8 @@ TEST_F(Flights, ThroughALinkToItsTarget)
 // on the way, and reports the part it could not reach.
 TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
 {
-    const std::string longName(4990, 'q');
+    // Built by appending: GCC 12 warns (falsely) on a literal + string here.
+    const std::string longPart = std::string("a/").append(4990, 'q');
     struct Case {
         std::string to;
         std::string endsIn;
@@ -214,7 +215,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
         {"a/b/c/notes.txt/more", "a/b/c/", "a/b/c/notes.txt/more"},
         {"locked/inner", "locked/", "locked/inner"},
         {"a/%s%n%x%%/b", "a/", "a/%s%n%x%%"},
-        {"a/" + longName + "/z", "a/", "a/" + longName},
+        {longPart + "/z", "a/", longPart},
         {"a/b\xff\x01\n/c", "a/", "a/b\xff\x01\n"},
     };
     for (const Case &c : cases) {

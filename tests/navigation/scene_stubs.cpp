@@ -1,4 +1,4 @@
-// The few X calls the scene's drawing makes, as no-ops, so that the real
+// The few X calls the scene's drawing (and its planet batch) makes, as no-ops, so that the real
 // drawing code (which also marks galaxies for entry, posts scans and picks)
 // runs frame by frame without a display. Zero-filled pens draw nothing else.
 
@@ -14,6 +14,16 @@ int XFillArc(Display *, Drawable, GC, int, int, unsigned int, unsigned int, int,
 }
 
 int XDrawArc(Display *, Drawable, GC, int, int, unsigned int, unsigned int, int, int)
+{
+    return 0;
+}
+
+int XFillArcs(Display *, Drawable, GC, XArc *, int)
+{
+    return 0;
+}
+
+int XDrawArcs(Display *, Drawable, GC, XArc *, int)
 {
     return 0;
 }

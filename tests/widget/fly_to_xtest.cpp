@@ -57,10 +57,11 @@ TEST_F(FlyTo, ThePersonsControlsEndAJourneyReleasesAndPointerMotionDoNot)
         EXPECT_EQ(ms().flight.flyingMode, FLYING_POLAR);  // the autopilot flies polar
         act(r.action, r.params);
         EXPECT_EQ(flying(), !r.ends);
-        if (r.ends && std::string(r.action) != "changeFlyingMode")
-            EXPECT_EQ(ms().flight.flyingMode, FLYING_CARTESIAN);  // given back
-        if (std::string(r.action) == "changeFlyingMode")
-            EXPECT_EQ(ms().flight.flyingMode, FLYING_POLAR);  // the person's mode, changed
+        // Given back; changeFlyingMode then changes the person's mode.
+        const bool change = std::string(r.action) == "changeFlyingMode";
+        if (r.ends) {
+            EXPECT_EQ(ms().flight.flyingMode, change ? FLYING_POLAR : FLYING_CARTESIAN);
+        }
         if (!r.ends) {
             // The journey goes on; the person's operation waits.
             const double before = ms().flight.velocity;
