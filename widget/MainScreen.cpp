@@ -19,6 +19,7 @@ namespace {
 
 // Xt wants writable strings in its tables.
 char DefaultForeground[] = "XtDefaultForeground", DefaultBackground[] = "XtDefaultBackground";
+char defaultMaxStars[] = "256";
 // Resources without a default stay zero (null) unless a value converts. An
 // empty String default would not do: when the value fails to convert, the
 // toolkit copies the unconverted text into the field instead.
@@ -79,9 +80,10 @@ XtResource resources[] = {
     {XtNstartGalaxy, XtCStartGalaxy, const_cast<char *>(XtRString), sizeof(String), OFFSET(startGalaxy),
      const_cast<char *>(XtRImmediate), nullptr},
     {XtNmaxStars, XtCMaxStars, const_cast<char *>(XtRInt), sizeof(int), OFFSET(maxStars),
-     const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(kDefaultMaxStars)},
+     const_cast<char *>(XtRString), defaultMaxStars},
 };
 #undef OFFSET
+static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
 
 void ClassInitialize()
 {
