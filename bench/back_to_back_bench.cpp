@@ -192,7 +192,7 @@ int main(int argc, char **argv)
     XtRealizeWidget(toplevel);
     appData.delayTicks = 0;
     // Turning in place at the start: every frame draws the same amount.
-    screen_part(w).cursorDx = 100;
+    screen_part(w).flight.cursorDx = 100;
     frame_tick(w);  // builds the surfaces
     XtAppAddBlockHook(app, wake_after_round, w);
 

@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "bench/frame_universe.h"
-#include "navigation/render_context.h"
-#include "navigation/scene_place.h"
 #include "navigation/viewpoint.h"
 #include "render/trig_tables.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
 
 // The drawing's Xlib calls go through these wrappers (linked with --wrap), which
 // record one frame's calls so that they can be replayed without the scene code.
@@ -265,16 +264,16 @@ void setup_part(MainScreenPart &part, Display *dpy, Window win)
     part.pixmap = XCreatePixmap(dpy, win, kWidth, kHeight, DefaultDepth(dpy, DefaultScreen(dpy)));
     const Drawable p = part.pixmap;
     part.copyGC = XCreateGC(dpy, win, 0, nullptr);
-    part.backgroundGC = make_set(dpy, p, {"rgb:0/0/2"})->gcs[0];
-    part.rootGCs[0] = make_set(dpy, p, {"blue"})->gcs[0];
-    part.rootGCs[1] = part.rootGCs[0];
+    part.pens.backgroundGC = make_set(dpy, p, {"rgb:0/0/2"})->gcs[0];
+    part.pens.rootGCs[0] = make_set(dpy, p, {"blue"})->gcs[0];
+    part.pens.rootGCs[1] = part.pens.rootGCs[0];
     for (int side = 0; side < 2; ++side) {
-        part.galaxyGCSets[side][1] = make_set(dpy, p, {"cyan", "gray"});
-        part.galaxyGCSets[side][0] = make_set(dpy, p, {"magenta"});
-        part.planetGCSets[side][1] = make_set(dpy, p, {"yellow", "orange", "violet", "red"});
-        part.planetGCSets[side][0] = make_set(dpy, p, {"magenta"});
-        part.wormholeGCSets[side] = make_set(dpy, p, {"green"});
-        part.labelFontSets[side] = make_fonts(dpy, p);
+        part.pens.galaxyGCSets[side][1] = make_set(dpy, p, {"cyan", "gray"});
+        part.pens.galaxyGCSets[side][0] = make_set(dpy, p, {"magenta"});
+        part.pens.planetGCSets[side][1] = make_set(dpy, p, {"yellow", "orange", "violet", "red"});
+        part.pens.planetGCSets[side][0] = make_set(dpy, p, {"magenta"});
+        part.pens.wormholeGCSets[side] = make_set(dpy, p, {"green"});
+        part.pens.labelFontSets[side] = make_fonts(dpy, p);
     }
     part.centerX = kWidth / 2;
     part.centerY = kHeight / 2;
@@ -297,10 +296,10 @@ double cpu_now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void frame(Display *dpy, Window win, MainScreenPart &part, Viewpoint &vp)
+void frame(Display *dpy, Window win, MainScreenPart &part)
 {
-    XFillRectangle(dpy, part.pixmap, part.backgroundGC, 0, 0, kWidth, kHeight);
-    scene_run(vp);
+    XFillRectangle(dpy, part.pixmap, part.pens.backgroundGC, 0, 0, kWidth, kHeight);
+    draw_scene(part, dpy, kWidth, kHeight);
     XCopyArea(dpy, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
 }
 
@@ -388,7 +387,7 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
             star(s);
     d.add(vp.depth);
     d.add(vp.levels[vp.depth].position);
-    d.add(part.velocity);
+    d.add(part.flight.velocity);
 }
 
 // Turns the view by small angles about its up and right axes.
@@ -415,10 +414,10 @@ void turn(Viewpoint &vp, double yaw, double pitch)
 template <typename AfterFrame>
 void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp, AfterFrame after)
 {
-    part.velocity = 1;
+    part.flight.velocity = 1;
     for (int i = 0; i < 480; ++i) {
-        part.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
-        part.cursorDy = static_cast<int>(150 * std::cos(i * 0.07));
+        part.flight.cursorDx = static_cast<int>(200 * std::sin(i * 0.05));
+        part.flight.cursorDy = static_cast<int>(150 * std::cos(i * 0.07));
         if (i < 120) {
             turn(vp, 0.0523, 0.031);
         } else if (i == 120) {  // face galaxy 3 from where the viewer stands
@@ -441,7 +440,7 @@ void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u,
         recordedSegments.clear();
         recordedArcs.clear();
         recording = true;
-        frame(dpy, win, part, vp);
+        frame(dpy, win, part);
         recording = false;
         after();
     }
@@ -493,17 +492,17 @@ struct Costs {
     double frameSystem, replaySystem;  // shares spent in the kernel, over all rounds
 };
 
-Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &universe, Viewpoint &vp, bool report)
+Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &universe, bool report)
 {
     // Settle the requests the first frames post, then record one frame.
     for (int i = 0; i < 20; ++i)
-        frame(dpy, win, part, vp);
+        frame(dpy, win, part);
     XSync(dpy, False);
     recorded.clear();
     recordedSegments.clear();
     recordedArcs.clear();
     recording = true;
-    frame(dpy, win, part, vp);
+    frame(dpy, win, part);
     recording = false;
     XSync(dpy, False);
 
@@ -530,7 +529,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
     for (int round = 0; round < kRounds; ++round) {
         double t0 = cpu_now(), s0 = system_now();
         for (int i = 0; i < kFrames; ++i) {
-            frame(dpy, win, part, vp);
+            frame(dpy, win, part);
             XSync(dpy, False);
         }
         frameTimes.push_back((cpu_now() - t0) / kFrames);
@@ -555,7 +554,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
     for (int round = 0; round < kRounds; ++round) {
         const double t0 = cpu_now();
         for (int i = 0; i < kFrames; ++i)
-            frame(dpy, win, part, vp);
+            frame(dpy, win, part);
         mutedTimes.push_back((cpu_now() - t0) / kFrames);
     }
     muted = false;
@@ -612,17 +611,8 @@ int main(int argc, char **argv)
     static MainScreenPart part{};
     setup_part(part, dpy, win);
     FrameUniverse universe;
-    Viewpoint vp{};
+    Viewpoint &vp = part.flight.viewpoint;  // the scene flies the part's own viewpoint
     build_scene(universe, vp, galaxies, starsPerGalaxy);
-
-    renderContext = RenderContext{};
-    renderContext.display = dpy;
-    renderContext.part = &part;
-    renderContext.pixmap = part.pixmap;
-    renderContext.width = kWidth;
-    renderContext.height = kHeight;
-    renderContext.centerX = part.centerX;
-    renderContext.centerY = part.centerY;
 
     if (digestOnly) {
         std::printf("flight digest: %016llx\n",
@@ -639,19 +629,19 @@ int main(int argc, char **argv)
     if (mode == "--frames") {  // whole frames with their X calls, for a profiler
         const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
         for (int i = 0; i < frames; ++i)
-            frame(dpy, win, part, vp);
+            frame(dpy, win, part);
         XSync(dpy, False);
         return 0;
     }
 
     if (sceneOnly) {
         for (int i = 0; i < 20; ++i)
-            frame(dpy, win, part, vp);
+            frame(dpy, win, part);
         muted = true;
         const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
         const double t0 = cpu_now();
         for (int i = 0; i < frames; ++i)
-            frame(dpy, win, part, vp);
+            frame(dpy, win, part);
         std::printf("scene code alone: %.3f ms per frame\n", (cpu_now() - t0) / frames * 1e3);
         return 0;
     }
@@ -662,7 +652,7 @@ int main(int argc, char **argv)
                     "frame us/star");
         for (const int g : {4, 20, 80}) {
             build_scene(universe, vp, g, 256);
-            const Costs c = measure(dpy, win, part, universe, vp, false);
+            const Costs c = measure(dpy, win, part, universe, false);
             std::printf("%8ld %9d %11.3f %11.3f %7.2f %15.4f\n", c.placed, g, c.frame * 1e3, c.replay * 1e3,
                         c.frame / c.replay, c.frame * 1e6 / static_cast<double>(c.placed));
         }
@@ -670,7 +660,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const Costs c = measure(dpy, win, part, universe, vp, true);
+    const Costs c = measure(dpy, win, part, universe, true);
     std::printf("client CPU per frame: %.3f ms (median of 15 rounds of 40 frames)\n", c.frame * 1e3);
     std::printf("raw replay of the same calls: %.3f ms\n", c.replay * 1e3);
     std::printf("ratio frame / replay: %.2f\n", c.frame / c.replay);

@@ -25,7 +25,6 @@
 #include "bench/frame_universe.h"
 #include "hud/hud.h"
 #include "navigation/navigation_step.h"
-#include "navigation/scene_place.h"
 #include "render/paints.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
@@ -33,6 +32,7 @@
 #include "universe/wormholes.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
+#include "widget/instruments.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -68,10 +68,10 @@ double process_cpu(const std::string &pid)
 void draw_frame(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
-    navigation_step(ms);
-    XFillRectangle(XtDisplay(w), ms.pixmap, ms.backgroundGC, 0, 0, w->core.width, w->core.height);
-    scene_place(w, ms.viewpoint);
-    hud_draw(w, ms.viewpoint, ms.flyingMode);
+    navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+    XFillRectangle(XtDisplay(w), ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
+    draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+    hud_draw(hud_frame(w));
     surfaces_expose(w, nullptr, nullptr);
     XFlush(XtDisplay(w));
 }
@@ -105,7 +105,8 @@ int main(int argc, char **argv)
     if (real) {
         reset_root_galaxy();
         rootGalaxy.path = docPath;
-        process_requests(&rootGalaxy);
+        UniverseHook silent;
+        process_requests(&rootGalaxy, silent);
         resolve_wormholes(&rootGalaxy);
     } else {
         build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
@@ -114,11 +115,11 @@ int main(int argc, char **argv)
     const Widget w = app.create_screen(640, 480);
     MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
-    ms.velocity = 0;
-    ms.viewpoint.levels[0].position = real ? Vec3{0.05, 0.1, -0.5} : Vec3{0, 0.1, -1.6};
+    ms.flight.velocity = 0;
+    ms.flight.viewpoint.levels[0].position = real ? Vec3{0.05, 0.1, -0.5} : Vec3{0, 0.1, -1.6};
     // Turns left and right by turns: never a frame at rest.
     auto frame = [&](int i) {
-        ms.cursorDx = i % 2 == 0 ? 60 : -60;
+        ms.flight.cursorDx = i % 2 == 0 ? 60 : -60;
         if (real)
             frame_tick(w);  // the whole frame, with the request pass
         else

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "widget/template_text.h"
+#include "base/template_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "widget/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace {
 

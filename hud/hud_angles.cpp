@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "shell/numeric.h"
+#include "base/numeric.h"
 
 namespace {
 
 double deg(double radians)
 {
-    return radians * 180 / 3.141592653589793;
+    return radians * 180 / kPi;
 }
 
 // The angle of (side, depth) measured from +depth towards +side, truncated

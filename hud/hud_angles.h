@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 // Compass heading of the line of sight in whole degrees, between -45 and 315:
 // 0 along +z, 90 along +x, 180 along -z, 270 along -x.

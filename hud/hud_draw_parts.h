@@ -1,10 +1,8 @@
 #pragma once
 
-#include <X11/Intrinsic.h>
-
-struct Viewpoint;
+#include "hud/hud.h"
 
 // The three elements of the heads-up display, each drawn onto the pixmap.
-void hud_draw_crosshair(Widget w);
-void hud_draw_tapes(Widget w, const Viewpoint &vp);
-void hud_draw_info(Widget w, const Viewpoint &vp, int flyingMode);
+void hud_draw_crosshair(const HudFrame &f);
+void hud_draw_tapes(const HudFrame &f);
+void hud_draw_info(const HudFrame &f);

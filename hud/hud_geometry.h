@@ -2,6 +2,9 @@
 
 #include <X11/Xlib.h>
 
+#include "base/numeric.h"
+#include "navigation/flight_state.h"
+
 struct TapeAreas {
     XRectangle heading;
     XRectangle pitch;
@@ -9,11 +12,6 @@ struct TapeAreas {
 
 // Both tapes are sized by the width alone; the height enters through centerY.
 TapeAreas hud_tape_areas(int width, int centerX, int centerY);
-
-// Drawing requests carry 16-bit coordinates; a value beyond them saturates
-// instead of wrapping round to the far side of the window.
-short clamp_coord(long long v);
-bool coord_fits(long long v);
 
 // The crosshair around the steering cursor: four arms from `size` to
 // 2 x `size` pixels away from (centerX + dx, centerY + dy), the middle open.

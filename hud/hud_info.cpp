@@ -24,7 +24,7 @@ const char *name_of(const Star *s)
 
 XPoint point(long long x, long long y)
 {
-    return XPoint{clamp_coord(x), clamp_coord(y)};
+    return XPoint{clamp_to_short(x), clamp_to_short(y)};
 }
 
 }  // namespace

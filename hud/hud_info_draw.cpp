@@ -1,13 +1,12 @@
 #include <cstring>
 
+#include "hud/fonts.h"
 #include "hud/hud_draw_parts.h"
 #include "hud/hud_font.h"
 #include "hud/hud_info.h"
 #include "navigation/viewpoint.h"
+#include "render/font_text.h"
 #include "universe/star.h"
-#include "widget/MainScreenP.h"
-#include "widget/font_text.h"
-#include "widget/fonts.h"
 
 namespace {
 
@@ -42,28 +41,27 @@ const char *current_path(const Viewpoint &vp)
 
 }  // namespace
 
-void hud_draw_info(Widget w, const Viewpoint &vp, int flyingMode)
+void hud_draw_info(const HudFrame &f)
 {
-    const MainScreenPart &ms = screen_part(w);
-    Display *dpy = XtDisplay(w);
-    XFontStruct *font = font_or_default(dpy, ms.infoFont);
-    const Pen pen{dpy, ms.pixmap, ms.infoGC, font};
+    Display *dpy = f.display;
+    XFontStruct *font = font_or_default(dpy, f.infoFont);
+    const Pen pen{dpy, f.pixmap, f.pens->infoGC, font};
     FontMetrics metrics{};
     if (font != nullptr)
         metrics = FontMetrics{font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
-    const InfoLayout at = info_layout(w->core.width, w->core.height, metrics);
+    const InfoLayout at = info_layout(f.width, f.height, metrics);
 
     draw_caption(pen, at.velocityCaption, kVelocityCaption);
     draw_caption(pen, at.galaxyCaption, kGalaxyCaption);
 
     char velocity[kVelocityTextSize];
-    draw_text(pen, at.velocity, velocity, format_velocity(velocity, ms.velocity, flyingMode));
+    draw_text(pen, at.velocity, velocity, format_velocity(velocity, f.flight->velocity, f.flight->flyingMode));
 
-    if (const char *path = current_path(vp))
+    if (const char *path = current_path(f.flight->viewpoint))
         draw_text(pen, at.path, path, drawable_length(std::strlen(path)));
 
     char picked[kPickedTextSize];
-    draw_text(pen, at.picked, picked, format_picked(picked, ms.pickedStar, &rootGalaxy));
+    draw_text(pen, at.picked, picked, format_picked(picked, f.pickedStar, &rootGalaxy));
 
     draw_caption(pen, at.forwardHelp, kForwardHelp);
     draw_caption(pen, at.backwardHelp, kBackwardHelp);

@@ -1,11 +1,9 @@
 #include "hud/hud.h"
 #include "hud/hud_geometry.h"
-#include "widget/MainScreenP.h"
 
-void hud_layout(Widget w)
+void hud_layout(HudPens &pens, int width, int centerX, int centerY)
 {
-    MainScreenPart &ms = screen_part(w);
-    const TapeAreas t = hud_tape_areas(w->core.width, ms.centerX, ms.centerY);
-    ms.headingTapeArea = t.heading;
-    ms.pitchTapeArea = t.pitch;
+    const TapeAreas t = hud_tape_areas(width, centerX, centerY);
+    pens.headingTapeArea = t.heading;
+    pens.pitchTapeArea = t.pitch;
 }

@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/template_text.h"
+#include "hud/fonts.h"
 #include "hud/message_layout.h"
-#include "widget/MainScreenP.h"
-#include "widget/font_text.h"
-#include "widget/fonts.h"
-#include "widget/template_text.h"
+#include "render/font_text.h"
 
 Boolean messageShown = False;
 
@@ -18,24 +17,23 @@ char messageBuffer[kMessageBufferSize];
 
 // Drawn on the window itself, not the pixmap: it shows at once and stays
 // until the next frame's copy covers it.
-void present(Widget w, const std::string &text)
+void present(const MessagePen &pen, const std::string &text)
 {
-    const MainScreenPart &ms = screen_part(w);
     // Before the first frame, and between a resize and the next frame, there
     // is no alert GC to draw with: the message is dropped.
-    if (ms.pixmap == None)
+    if (pen.gc == nullptr)
         return;
     std::snprintf(messageBuffer, sizeof messageBuffer, "%s", text.c_str());
     fit_message(messageBuffer, text.size(), !text.empty() && text.back() == '\n');
 
-    Display *dpy = XtDisplay(w);
-    XFontStruct *font = font_or_default(dpy, ms.alertFont);
-    for (const MessageLine &line : layout_message(messageBuffer, ms.centerY)) {
+    Display *dpy = pen.display;
+    XFontStruct *font = font_or_default(dpy, pen.font);
+    for (const MessageLine &line : layout_message(messageBuffer, pen.centerY)) {
         const char *start = messageBuffer + line.offset;
         const int len = static_cast<int>(line.length);
         const FontText text = font_text(dpy, font, start, len);
         const int width = font_text_width(font, text);
-        draw_font_text(dpy, XtWindow(w), ms.alertGC, ms.centerX - width / 2, line.baseline, text);
+        draw_font_text(dpy, pen.window, pen.gc, pen.centerX - width / 2, line.baseline, text);
     }
     XFlush(dpy);
     messageShown = True;
@@ -43,7 +41,7 @@ void present(Widget w, const std::string &text)
 
 }  // namespace
 
-void show_message(Widget w, const char *format, ...)
+void show_message(const MessagePen &pen, const char *format, ...)
 {
     if (messageShown)
         return;
@@ -56,16 +54,11 @@ void show_message(Widget w, const char *format, ...)
     if (length > 0)
         std::vsnprintf(text.data(), text.size() + 1, format, again);
     va_end(again);
-    present(w, text);
+    present(pen, text);
 }
 
-void show_message_text(Widget w, const char *text)
+void show_message_text(const MessagePen &pen, const char *text)
 {
     if (!messageShown)
-        present(w, expand_template(text, nullptr));
-}
-
-void show_scan_notice(struct _WidgetRec *w, const char *path)
-{
-    show_message(w, "Scanning...\n%s\n", path);
+        present(pen, expand_template(text, nullptr));
 }

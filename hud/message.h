@@ -6,11 +6,20 @@
 // set, further messages are dropped.
 extern Boolean messageShown;
 
-// Draws a centred message of newline-ended lines straight onto the window.
-// The format is the program's own; its arguments are expanded as by printf.
-void show_message(Widget w, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// Where messages are drawn: straight onto the window, so they show at once
+// and stay until the next frame's copy covers them.
+struct MessagePen {
+    Display *display;
+    Window window;
+    GC gc;              // null while the widget has no surfaces: messages are dropped
+    XFontStruct *font;  // null: the server's default font
+    int centerX;
+    int centerY;
+};
+
+// Draws a centred message of newline-ended lines. The format is the
+// program's own; its arguments are expanded as by printf.
+void show_message(const MessagePen &pen, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // The same for a text from the user (the alert action): "%%" is a percent
 // sign and every other percent sequence stands literally.
-void show_message_text(Widget w, const char *text);
-// The notice that a directory scan shows; registered with the universe.
-void show_scan_notice(struct _WidgetRec *w, const char *path);
+void show_message_text(const MessagePen &pen, const char *text);

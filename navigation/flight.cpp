@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
+
 namespace {
 
 constexpr double kFrameStep = 0.02;  // velocity counts radii per 50 frames
-constexpr double kPi = 3.141592653589793;
 constexpr Vec3 kWorldUp{0, 1, 0};
 
 // pos += s * d in the current level, then the same distance in the larger

@@ -2,29 +2,26 @@
 
 #include "navigation/flight.h"
 #include "navigation/steering.h"
-#include "widget/MainScreenP.h"
 
 namespace {
 
-constexpr int kSteering = 0;
-constexpr int kRelevelling = 2;
 constexpr double kLevelEnough = 0.99;
 
 }  // namespace
 
-void navigation_step(MainScreenPart &ms)
+void navigation_step(Flight &f, int centerX, int centerY, int pitchLimit)
 {
-    if (ms.frozen)
+    if (f.frozen)
         return;
-    if (ms.navigationState == kSteering) {
-        const Steering s = steering_amounts(ms.cursorDx, ms.cursorDy, ms.centerX, ms.centerY);
-        if (ms.flyingMode == 0)
-            fly_polar(ms.viewpoint, ms.pitchLimit, ms.velocity, s.sx, s.sy);
+    if (f.navigationState == NAVIGATION_STEERING) {
+        const Steering s = steering_amounts(f.cursorDx, f.cursorDy, centerX, centerY);
+        if (f.flyingMode == FLYING_POLAR)
+            fly_polar(f.viewpoint, pitchLimit, f.velocity, s.sx, s.sy);
         else
-            fly_cartesian(ms.viewpoint, ms.velocity, s.sx, s.sy);
-    } else if (ms.navigationState == kRelevelling) {
+            fly_cartesian(f.viewpoint, f.velocity, s.sx, s.sy);
+    } else if (f.navigationState == NAVIGATION_RELEVELLING) {
         // The frame that ends re-levelling makes no flight step.
-        if (relevel_step(ms.viewpoint) > kLevelEnough)
-            ms.navigationState = kSteering;
+        if (relevel_step(f.viewpoint) > kLevelEnough)
+            f.navigationState = NAVIGATION_STEERING;
     }
 }

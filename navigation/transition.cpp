@@ -1,13 +1,12 @@
 #include "navigation/transition.h"
 
-#include "navigation/render_context.h"
 #include "navigation/viewpoint.h"
 
-double galaxy_transition(Viewpoint &vp, const RenderContext &rc)
+double galaxy_transition(Viewpoint &vp, const GalaxyEntry &entry)
 {
-    if (rc.enterGalaxy != nullptr) {
+    if (entry.galaxy != nullptr) {
         const int before = vp.depth;
-        const double f = enter_galaxy(vp, rc.enterGalaxy, rc.enterPosition, rc.enterScale);
+        const double f = enter_galaxy(vp, entry.galaxy, entry.position, entry.scale);
         // A full stack refuses the push; the viewer stays in the same units, so
         // slowing down (again every frame it stays there) would only strand it.
         return vp.depth != before ? f : 1.0;

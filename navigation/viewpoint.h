@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 struct Star;
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 struct Star;
 struct Viewpoint;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "widget/surfaces.h"
+#include "render/pens.h"
 
 // Seeds are the first byte of a name (-128..127) and lists hold at most 16
 // colours: a table spares the per-star division on the drawing path.

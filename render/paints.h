@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 // Whether a drawing request can change a pixel of a width x height pixmap.
 // The X server spends time on every request, whatever it draws, so the scene

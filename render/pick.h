@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/render_context.h"
-#include "widget/MainScreenP.h"
+#include "navigation/flight_state.h"
+#include "render/render_context.h"
 
 struct Star;
 
@@ -22,14 +22,11 @@ inline bool pick_hit(long long cursorX, long long cursorY, short sx, short sy, i
     return dx * dx + dy * dy < r * r;
 }
 
-// Records the star as picked when the cursor, at the centre plus its offset,
-// lies inside its projected circle. The last star drawn that holds it wins.
-// Inline: every star drawn is tested.
-inline void pick_test(Star *star, short sx, short sy, int radius)
+// Records the star as picked in rc when the cursor lies inside its projected
+// circle. The last star drawn that holds it wins. Inline: every star drawn is
+// tested.
+inline void pick_test(RenderContext &rc, Star *star, short sx, short sy, int radius)
 {
-    MainScreenPart &part = *renderContext.part;
-    const long long cx = static_cast<long long>(renderContext.centerX) + part.cursorDx;
-    const long long cy = static_cast<long long>(renderContext.centerY) + part.cursorDy;
-    if (pick_hit(cx, cy, sx, sy, radius))
-        part.pickedStar = star;
+    if (pick_hit(cursor_at(rc.centerX, rc.cursorDx), cursor_at(rc.centerY, rc.cursorDy), sx, sy, radius))
+        rc.pickedStar = star;
 }

@@ -4,14 +4,21 @@
 
 #include <cmath>
 
-#include "navigation/render_context.h"
-#include "shell/numeric.h"
-#include "shell/vec3.h"
+#include "base/numeric.h"
+#include "base/vec3.h"
 
 // A point on the pixmap, as the X protocol takes it.
 struct ScreenPoint {
     short x;
     short y;
+};
+
+// What the projection works with: the width sets the focal length, points are
+// centred round (centerX, centerY).
+struct ScreenView {
+    int width;
+    int centerX;
+    int centerY;
 };
 
 constexpr double kFocalFactor = 0.7;      // focal length in widths
@@ -41,28 +48,23 @@ inline ScreenPoint project_point(const Vec3 &v, int width, int centerX, int cent
     const double f = kFocalFactor * static_cast<double>(width);
     double sx = centerX + v.x * f / v.z;
     double sy = centerY - v.y * f / v.z;
-    // Each clamp moves the point along the line through the pixmap's origin.
-    if (sx < -kScreenLimit) {
-        sy = sy * -kScreenLimit / sx;
-        sx = -kScreenLimit;
-    } else if (sx > kScreenLimit) {
-        sy = sy * kScreenLimit / sx;
-        sx = kScreenLimit;
-    }
-    if (sy < -kScreenLimit) {
-        sx = sx * -kScreenLimit / sy;
-        sy = -kScreenLimit;
-    } else if (sy > kScreenLimit) {
-        sx = sx * kScreenLimit / sy;
-        sy = kScreenLimit;
-    }
+    // Each clamp moves the point along the line through the pixmap's origin
+    // until coordinate a fits, scaling the other one, b, with it.
+    auto clamp = [](double &a, double &b) {
+        const double limit = a < -kScreenLimit ? -kScreenLimit : (a > kScreenLimit ? kScreenLimit : 0);
+        if (limit != 0) {
+            b = b * limit / a;
+            a = limit;
+        }
+    };
+    clamp(sx, sy);
+    clamp(sy, sx);
     return {screen_coord(sx), screen_coord(sy)};
 }
 
-// The same with the render context's width and centre.
-inline ScreenPoint project_to_screen(const Vec3 &v)
+inline ScreenPoint project_point(const Vec3 &v, const ScreenView &view)
 {
-    return project_point(v, renderContext.width, renderContext.centerX, renderContext.centerY);
+    return project_point(v, view.width, view.centerX, view.centerY);
 }
 
 // Strictly inside the view pyramid: z > 0, z > 0.7|x|, z > 0.7|y|.
@@ -85,6 +87,7 @@ inline bool clip_to_near_plane(Vec3 &p0, Vec3 &p1)
 // the next start (as clipped). An end that the clip left alone is projected
 // once and reused as the next start, with the same result.
 struct SegmentProjector {
+    ScreenView view;
     ScreenPoint last{};
     bool lastValid = false;
     // Inline: it runs for every step of every ring and curve.
@@ -97,8 +100,8 @@ struct SegmentProjector {
         }
         // p0 is the previous p1 as clipped; when the clip left it alone now, its
         // projection is the one made last time.
-        const ScreenPoint s0 = startKept && lastValid ? last : project_to_screen(p0);
-        last = project_to_screen(p1);
+        const ScreenPoint s0 = startKept && lastValid ? last : project_point(p0, view);
+        last = project_point(p1, view);
         lastValid = true;
         out = {s0.x, s0.y, last.x, last.y};
         return true;
@@ -119,14 +122,4 @@ inline int draw_radius(int width, double r, double d)
     if (R < 0)
         return 0;
     return R > kMaxDrawRadius ? kMaxDrawRadius : R;
-}
-
-// Any integer made 16-bit by saturation.
-inline short clamp_to_short(long long v)
-{
-    if (v < -32768)
-        return -32768;
-    if (v > 32767)
-        return 32767;
-    return static_cast<short>(v);
 }

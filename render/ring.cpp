@@ -1,7 +1,7 @@
 #include "render/ring.h"
 
+#include "base/numeric.h"
 #include "render/projection.h"
-#include "shell/numeric.h"
 
 int ring_step(double distance, double radius)
 {
@@ -21,7 +21,7 @@ Vec3 ring_point(const Vec3 &v, const Vec3 &a, const Vec3 &b, int k)
 
 }  // namespace
 
-void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, RingSegments &out)
+void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const ScreenView &view, RingSegments &out)
 {
     out.backCount = 0;
     out.frontCount = 0;
@@ -29,7 +29,7 @@ void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, RingSegmen
         step = step < 1 ? 1 : kRingSteps;
     Vec3 p0 = ring_point(v, a, b, kRingSteps - step);
     double e0 = v.z - p0.z;
-    SegmentProjector projector;
+    SegmentProjector projector{view};
     for (int k = 0; k < kRingSteps; k += step) {
         Vec3 p1 = ring_point(v, a, b, k);
         const double e1 = v.z - p1.z;  // measured before clipping

@@ -2,8 +2,9 @@
 
 #include <X11/Xlib.h>
 
+#include "base/vec3.h"
+#include "render/projection.h"
 #include "render/trig_tables.h"
-#include "shell/vec3.h"
 
 // Table entries between two ring points: 1 near a galaxy, up to 10 far away.
 // Always within 1..10, also for a zero or non-finite radius or distance.
@@ -20,4 +21,4 @@ struct RingSegments {
 
 // Walks the ring v + A cos + B sin (view coordinates) every step entries,
 // clipping each segment at the near plane and carrying the clipped end on.
-void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, RingSegments &out);
+void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const ScreenView &view, RingSegments &out);

@@ -56,11 +56,11 @@ void curve_bounds(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, 
     hi = {hi.x + slack, hi.y + slack, hi.z + slack};
 }
 
-int curve_segments(const Vec3 points[kCurvePoints], XSegment out[kCurvePoints - 1])
+int curve_segments(const Vec3 points[kCurvePoints], const ScreenView &view, XSegment out[kCurvePoints - 1])
 {
     int n = 0;
     Vec3 p0 = points[0];
-    SegmentProjector projector;
+    SegmentProjector projector{view};
     for (int i = 1; i < kCurvePoints; ++i) {
         Vec3 p1 = points[i];
         if (projector.clip_and_project(p0, p1, out[n]))

@@ -19,7 +19,7 @@ void free_star_contents(Star &s)
     }
 }
 
-void release_galaxy(Star *g)
+void release_galaxy(Star *g, UniverseHook *hook)
 {
     if (g->scanned) {
         g->scanned = 0;
@@ -29,5 +29,6 @@ void release_galaxy(Star *g)
         g->children = nullptr;
         g->childCount = 0;
     }
-    universeChanged = true;
+    if (hook != nullptr)
+        hook->changed = true;
 }

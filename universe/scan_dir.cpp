@@ -39,8 +39,6 @@ char linkTarget[PATH_MAX + 1];
 Star **galaxyChain = nullptr;
 int galaxyChainCapacity = 0;
 
-ScanNoticeProc scanNoticeProc = nullptr;
-
 struct ScanContext {
     Star *galaxy;
     std::size_t pathLength;
@@ -158,18 +156,15 @@ void discard_scratch(int n)
 
 }  // namespace
 
-void set_scan_notice(ScanNoticeProc proc)
-{
-    scanNoticeProc = proc;
-}
-
-void scan_dir(Star *g)
+void scan_dir(Star *g, UniverseHook *hook)
 {
     g->scanned = 1;
-    // Every way out of a scan counts as a change to the tree.
-    universeChanged = true;
-    if (scanMessageWidget != nullptr && scanNoticeProc != nullptr)
-        scanNoticeProc(scanMessageWidget, g->path);
+    if (hook != nullptr) {
+        // Every way out of a scan counts as a change to the tree.
+        hook->changed = true;
+        if (hook->showNotice != nullptr)
+            hook->showNotice(hook->client, g->path);
+    }
     if (!g->readable)
         return;
 

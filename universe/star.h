@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 struct GalaxyLevel;
 

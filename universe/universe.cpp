@@ -12,8 +12,6 @@ char rootPath[] = "/";
 }  // namespace
 
 Star rootGalaxy;
-struct _WidgetRec *scanMessageWidget = nullptr;
-bool universeChanged = false;
 
 void reset_root_galaxy()
 {
@@ -33,34 +31,30 @@ void reset_root_galaxy()
 void init_universe()
 {
     reset_root_galaxy();
-    scanMessageWidget = nullptr;
-    universeChanged = false;
-    process_requests(&rootGalaxy);
-    if (universeChanged)
-        resolve_wormholes(&rootGalaxy);
+    UniverseHook silent;
+    update_universe(silent);
 }
 
-void update_universe(struct _WidgetRec *widget)
+void update_universe(UniverseHook &hook)
 {
-    scanMessageWidget = widget;
-    universeChanged = false;
-    process_requests(&rootGalaxy);
-    if (universeChanged)
+    hook.changed = false;
+    process_requests(&rootGalaxy, hook);
+    if (hook.changed)
         resolve_wormholes(&rootGalaxy);
 }
 
-void process_requests(Star *s)
+void process_requests(Star *s, UniverseHook &hook)
 {
     if (s->kind != STAR_GALAXY)
         return;
     if (s->request == REQUEST_SCAN) {
-        scan_dir(s);
+        scan_dir(s, &hook);
     } else if (s->request == REQUEST_RELEASE) {
-        release_galaxy(s);
+        release_galaxy(s, &hook);
     } else {
         // childCount is read again before every step, never cached.
         for (int i = 0; i < s->childCount; ++i)
-            process_requests(&s->children[i]);
+            process_requests(&s->children[i], hook);
     }
     s->request = REQUEST_NONE;
 }

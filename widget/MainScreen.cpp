@@ -4,9 +4,7 @@
 #include <X11/StringDefs.h>
 #include <X11/Xaw/SimpleP.h>
 
-#include "hud/message.h"
 #include "navigation/viewpoint.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
@@ -17,40 +15,6 @@ namespace {
 #define OFFSET(field) XtOffsetOf(MainScreenRec, mainScreen.field)
 
 // Xt wants writable strings in its tables.
-char XtNinfoColor[] = "infoColor", XtCInfoColor[] = "InfoColor";
-char XtNalertColor[] = "alertColor", XtCAlertColor[] = "AlertColor";
-char XtNmeasureColor[] = "measureColor", XtCMeasureColor[] = "MeasureColor";
-char XtNcursorColor[] = "cursorColor", XtCCursorColor[] = "CursorColor";
-char XtNinnerRootColor[] = "innerRootColor", XtCInnerRootColor[] = "InnerRootColor";
-char XtNinnerGalaxyColors[] = "innerGalaxyColors", XtCInnerGalaxyColors[] = "InnerGalaxyColors";
-char XtNinnerUnreadableGalaxyColors[] = "innerUnreadableGalaxyColors",
-     XtCInnerUnreadableGalaxyColors[] = "InnerUnreadableGalaxyColors";
-char XtNinnerPlanetColors[] = "innerPlanetColors", XtCInnerPlanetColors[] = "InnerPlanetColors";
-char XtNinnerUnreadablePlanetColors[] = "innerUnreadablePlanetColors",
-     XtCInnerUnreadablePlanetColors[] = "InnerUnreadablePlanetColors";
-char XtNinnerWormholeColors[] = "innerWormholeColors", XtCInnerWormholeColors[] = "InnerWormholeColors";
-char XtNinnerLabelColor[] = "innerLabelColor", XtCInnerLabelColor[] = "InnerLabelColor";
-char XtNouterRootColor[] = "outerRootColor", XtCOuterRootColor[] = "OuterRootColor";
-char XtNouterGalaxyColors[] = "outerGalaxyColors", XtCOuterGalaxyColors[] = "OuterGalaxyColors";
-char XtNouterUnreadableGalaxyColors[] = "outerUnreadableGalaxyColors",
-     XtCOuterUnreadableGalaxyColors[] = "OuterUnreadableGalaxyColors";
-char XtNouterPlanetColors[] = "outerPlanetColors", XtCOuterPlanetColors[] = "OuterPlanetColors";
-char XtNouterUnreadablePlanetColors[] = "outerUnreadablePlanetColors",
-     XtCOuterUnreadablePlanetColors[] = "OuterUnreadablePlanetColors";
-char XtNouterWormholeColors[] = "outerWormholeColors", XtCOuterWormholeColors[] = "OuterWormholeColors";
-char XtNouterLabelColor[] = "outerLabelColor", XtCOuterLabelColor[] = "OuterLabelColor";
-char XtNshowInfo[] = "showInfo", XtCShowInfo[] = "ShowInfo";
-char XtNshowMeasure[] = "showMeasure", XtCShowMeasure[] = "ShowMeasure";
-char XtNshowLabel[] = "showLabel", XtCShowLabel[] = "ShowLabel";
-char XtNinfoFont[] = "infoFont", XtCInfoFont[] = "InfoFont";
-char XtNalertFont[] = "alertFont", XtCAlertFont[] = "AlertFont";
-char XtNmeasureFont[] = "measureFont", XtCMeasureFont[] = "MeasureFont";
-char XtNlabelFonts[] = "labelFonts", XtCLabelFonts[] = "LabelFonts";
-char XtNcurrentGalaxyLineWidth[] = "currentGalaxyLineWidth", XtCCurrentGalaxyLineWidth[] = "CurrentGalaxyLineWidth";
-char XtNcursorSize[] = "cursorSize", XtCCursorSize[] = "CursorSize";
-char XtNpitchLimit[] = "pitchLimit", XtCPitchLimit[] = "PitchLimit";
-char XtNviewAllFiles[] = "viewAllFiles", XtCViewAllFiles[] = "ViewAllFiles";
-char RPixelList[] = "PixelList", RFontStructList[] = "FontStructList";
 char DefaultForeground[] = "XtDefaultForeground", DefaultBackground[] = "XtDefaultBackground";
 // Resources without a default stay zero (null) unless a value converts. An
 // empty String default would not do: when the value fails to convert, the
@@ -66,7 +30,7 @@ XtResource resources[] = {
 #define PIXEL(name, cls, field) \
     {name, cls, const_cast<char *>(XtRPixel), sizeof(Pixel), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground}
 #define PIXEL_LIST(name, cls, field) \
-    {name, cls, RPixelList, sizeof(PixelList *), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground}
+    {name, cls, XtRPixelList, sizeof(PixelList *), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground}
     PIXEL(XtNinfoColor, XtCInfoColor, infoColor),
     PIXEL(XtNalertColor, XtCAlertColor, alertColor),
     PIXEL(XtNmeasureColor, XtCMeasureColor, measureColor),
@@ -99,7 +63,7 @@ XtResource resources[] = {
      NoDefault, nullptr},
     {XtNmeasureFont, XtCMeasureFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(measureFont),
      NoDefault, nullptr},
-    {XtNlabelFonts, XtCLabelFonts, RFontStructList, sizeof(FontStructList *), OFFSET(labelFonts),
+    {XtNlabelFonts, XtCLabelFonts, XtRFontStructList, sizeof(FontStructList *), OFFSET(labelFonts),
      NoDefault, nullptr},
     {XtNcurrentGalaxyLineWidth, XtCCurrentGalaxyLineWidth, const_cast<char *>(XtRInt), sizeof(int),
      OFFSET(currentGalaxyLineWidth), NoDefault, nullptr},
@@ -114,10 +78,9 @@ XtResource resources[] = {
 
 void ClassInitialize()
 {
-    XtSetTypeConverter(XtRString, RPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
-    XtSetTypeConverter(XtRString, RFontStructList, CvtStringToFontStructList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll,
+    XtSetTypeConverter(XtRString, XtRPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
+    XtSetTypeConverter(XtRString, XtRFontStructList, CvtStringToFontStructList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll,
                        nullptr);
-    set_scan_notice(show_scan_notice);
 }
 
 void Initialize(Widget, Widget neww, ArgList, Cardinal *)
@@ -126,15 +89,15 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.pixmap = None;
     ms.velocityOp = nullptr;
     ms.cursorOp = nullptr;
-    ms.navigationState = 0;
-    ms.flyingMode = 0;
-    ms.frozen = False;
-    ms.velocity = 0;
-    ms.cursorDx = 0;
-    ms.cursorDy = 0;
+    ms.flight.navigationState = NAVIGATION_STEERING;
+    ms.flight.flyingMode = FLYING_POLAR;
+    ms.flight.frozen = false;
+    ms.flight.velocity = 0;
+    ms.flight.cursorDx = 0;
+    ms.flight.cursorDy = 0;
     // Without its galaxy stack the widget could draw nothing; say so and stop
     // rather than fail later on a null stack.
-    if (viewpoint_init(ms.viewpoint) != 0)
+    if (viewpoint_init(ms.flight.viewpoint) != 0)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
 }
 

@@ -40,9 +40,70 @@
 // pitchLimit                   PitchLimit                    Int              0
 // viewAllFiles                 ViewAllFiles                  Boolean          False
 
+// Resource names and classes, for argument lists and resource files: plain
+// writable arrays, as the toolkit's String type wants them.
+inline char XtNinfoColor[] = "infoColor";
+inline char XtCInfoColor[] = "InfoColor";
+inline char XtNalertColor[] = "alertColor";
+inline char XtCAlertColor[] = "AlertColor";
+inline char XtNmeasureColor[] = "measureColor";
+inline char XtCMeasureColor[] = "MeasureColor";
+inline char XtNcursorColor[] = "cursorColor";
+inline char XtCCursorColor[] = "CursorColor";
+inline char XtNinnerRootColor[] = "innerRootColor";
+inline char XtCInnerRootColor[] = "InnerRootColor";
+inline char XtNinnerGalaxyColors[] = "innerGalaxyColors";
+inline char XtCInnerGalaxyColors[] = "InnerGalaxyColors";
+inline char XtNinnerUnreadableGalaxyColors[] = "innerUnreadableGalaxyColors";
+inline char XtCInnerUnreadableGalaxyColors[] = "InnerUnreadableGalaxyColors";
+inline char XtNinnerPlanetColors[] = "innerPlanetColors";
+inline char XtCInnerPlanetColors[] = "InnerPlanetColors";
+inline char XtNinnerUnreadablePlanetColors[] = "innerUnreadablePlanetColors";
+inline char XtCInnerUnreadablePlanetColors[] = "InnerUnreadablePlanetColors";
+inline char XtNinnerWormholeColors[] = "innerWormholeColors";
+inline char XtCInnerWormholeColors[] = "InnerWormholeColors";
+inline char XtNinnerLabelColor[] = "innerLabelColor";
+inline char XtCInnerLabelColor[] = "InnerLabelColor";
+inline char XtNouterRootColor[] = "outerRootColor";
+inline char XtCOuterRootColor[] = "OuterRootColor";
+inline char XtNouterGalaxyColors[] = "outerGalaxyColors";
+inline char XtCOuterGalaxyColors[] = "OuterGalaxyColors";
+inline char XtNouterUnreadableGalaxyColors[] = "outerUnreadableGalaxyColors";
+inline char XtCOuterUnreadableGalaxyColors[] = "OuterUnreadableGalaxyColors";
+inline char XtNouterPlanetColors[] = "outerPlanetColors";
+inline char XtCOuterPlanetColors[] = "OuterPlanetColors";
+inline char XtNouterUnreadablePlanetColors[] = "outerUnreadablePlanetColors";
+inline char XtCOuterUnreadablePlanetColors[] = "OuterUnreadablePlanetColors";
+inline char XtNouterWormholeColors[] = "outerWormholeColors";
+inline char XtCOuterWormholeColors[] = "OuterWormholeColors";
+inline char XtNouterLabelColor[] = "outerLabelColor";
+inline char XtCOuterLabelColor[] = "OuterLabelColor";
+inline char XtNshowInfo[] = "showInfo";
+inline char XtCShowInfo[] = "ShowInfo";
+inline char XtNshowMeasure[] = "showMeasure";
+inline char XtCShowMeasure[] = "ShowMeasure";
+inline char XtNshowLabel[] = "showLabel";
+inline char XtCShowLabel[] = "ShowLabel";
+inline char XtNinfoFont[] = "infoFont";
+inline char XtCInfoFont[] = "InfoFont";
+inline char XtNalertFont[] = "alertFont";
+inline char XtCAlertFont[] = "AlertFont";
+inline char XtNmeasureFont[] = "measureFont";
+inline char XtCMeasureFont[] = "MeasureFont";
+inline char XtNlabelFonts[] = "labelFonts";
+inline char XtCLabelFonts[] = "LabelFonts";
+inline char XtNcurrentGalaxyLineWidth[] = "currentGalaxyLineWidth";
+inline char XtCCurrentGalaxyLineWidth[] = "CurrentGalaxyLineWidth";
+inline char XtNcursorSize[] = "cursorSize";
+inline char XtCCursorSize[] = "CursorSize";
+inline char XtNpitchLimit[] = "pitchLimit";
+inline char XtCPitchLimit[] = "PitchLimit";
+inline char XtNviewAllFiles[] = "viewAllFiles";
+inline char XtCViewAllFiles[] = "ViewAllFiles";
+
 // Representation types of the two list converters.
-inline constexpr char XtRPixelList[] = "PixelList";
-inline constexpr char XtRFontStructList[] = "FontStructList";
+inline char XtRPixelList[] = "PixelList";
+inline char XtRFontStructList[] = "FontStructList";
 
 typedef struct _MainScreenClassRec *MainScreenWidgetClass;
 typedef struct _MainScreenRec *MainScreenWidget;

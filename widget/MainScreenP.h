@@ -3,8 +3,12 @@
 #include <X11/IntrinsicP.h>
 #include <X11/Xaw/SimpleP.h>
 
-#include "navigation/viewpoint.h"
+#include <type_traits>
+
+#include "hud/hud.h"
+#include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
+#include "widget/idle_frame.h"
 #include "widget/lists.h"
 #include "widget/surfaces.h"
 
@@ -63,28 +67,24 @@ struct MainScreenPart {
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
-    GC copyGC, backgroundGC, infoGC, alertGC, measureGC, cursorGC;
-    GC rootGCs[2];                      // [side]
-    ColorGCSet *galaxyGCSets[2][2];     // [side][readable]
-    ColorGCSet *planetGCSets[2][2];     // [side][readable]
-    ColorGCSet *wormholeGCSets[2];      // [side]
-    LabelFontSet *labelFontSets[2];     // [side]
+    GC copyGC;
+    ScenePens pens;  // the scene's GC sets and label fonts
+    HudPens hud;     // the instruments' and messages' GCs, the tape areas
     int centerX, centerY;
-    XRectangle headingTapeArea, pitchTapeArea;
+    unsigned long surfaceGeneration;  // counts the builds of the surfaces
 
     // run-time state
     VelocityOp velocityOp;
     double velocityOpArg;
     CursorOp cursorOp;
     double cursorOpArgX, cursorOpArgY;
-    int navigationState;  // 0 steering, 2 re-levelling
-    int flyingMode;       // 0 polar, 1 cartesian
-    Boolean frozen;
-    double velocity;      // radii of the current galaxy per 50 frames
-    int cursorDx, cursorDy;
-    Viewpoint viewpoint;
+    Flight flight;  // modes, velocity, cursor offset and the viewpoint
     Star *pickedStar;
+    unsigned long universeGeneration;  // counts the request passes that changed the universe
+    FrameKey drawnFrame;               // what the last drawn frame was drawn from
 };
+
+static_assert(std::is_trivially_copyable_v<MainScreenPart>);
 
 typedef struct _MainScreenRec {
     CorePart core;

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "hud/message.h"
-#include "navigation/velocity.h"
+#include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
-#include "widget/template_text.h"
+#include "widget/instruments.h"
+#include "widget/velocity_ops.h"
 
 char defaultTranslations[] =
     "  \t<Motion>: moveCursor()\n"
@@ -108,18 +108,18 @@ void MoveCursor(Widget w, XEvent *, String *params, Cardinal *n)
 
 void Reposition(Widget w, XEvent *, String *, Cardinal *)
 {
-    screen_part(w).navigationState = 2;
+    screen_part(w).flight.navigationState = NAVIGATION_RELEVELLING;
 }
 
 void ChangeFlyingMode(Widget w, XEvent *, String *params, Cardinal *n)
 {
     MainScreenPart &ms = screen_part(w);
     if (*n == 0)
-        ms.flyingMode = ms.flyingMode == 0 ? 1 : 0;
+        ms.flight.flyingMode = ms.flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR;
     else if (strcasecmp(params[0], "polar") == 0)
-        ms.flyingMode = 0;
+        ms.flight.flyingMode = FLYING_POLAR;
     else if (strcasecmp(params[0], "cartesian") == 0)
-        ms.flyingMode = 1;
+        ms.flight.flyingMode = FLYING_CARTESIAN;
 }
 
 void ToggleShowing(Widget w, XEvent *, String *params, Cardinal *n)
@@ -157,13 +157,13 @@ void Autopilot(Widget, XEvent *, String *params, Cardinal *n)
 void Freeze(Widget w, XEvent *, String *, Cardinal *)
 {
     MainScreenPart &ms = screen_part(w);
-    ms.frozen = !ms.frozen;
+    ms.flight.frozen = !ms.flight.frozen;
 }
 
 void Alert(Widget w, XEvent *, String *params, Cardinal *n)
 {
     if (*n >= 1)
-        show_message_text(w, params[0]);
+        show_message_text(message_pen(w), params[0]);
 }
 
 void Quit(Widget, XEvent *, String *, Cardinal *)

@@ -9,60 +9,44 @@
 #define DIRNAUT_IDLE_SKIP 1
 #endif
 
-namespace {
-
-// The inputs of the last drawn frame. The part is trivially copyable, so a
-// byte copy holds it; its padding is zero-filled by the toolkit, and a stray
-// difference there only costs one frame drawn again.
-struct DrawnFrame {
-    bool valid;
-    Widget widget;
-    Dimension width, height;
-    MainScreenPart part;
-    GalaxyLevel levels[kGalaxyStackSize];
-};
-
-DrawnFrame drawn;
-
-bool same_inputs(Widget w, const MainScreenPart &ms)
+void FrameKey::append(const void *value, std::size_t n)
 {
-    if (!drawn.valid || drawn.widget != w || drawn.width != w->core.width || drawn.height != w->core.height)
-        return false;
-    if (std::memcmp(&drawn.part, &ms, sizeof ms) != 0)
-        return false;
-    const Viewpoint &vp = ms.viewpoint;
-    if (vp.levels == nullptr || vp.depth < 0 || vp.depth >= kGalaxyStackSize)
-        return false;
-    return std::memcmp(drawn.levels, vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1)) == 0;
+    if (n > kCapacity - size) {
+        restable = false;  // cannot happen with the fields below; never skip on a cut key
+        return;
+    }
+    std::memcpy(bytes + size, value, n);
+    size += n;
 }
 
-}  // namespace
-
-bool frame_is_idle(Widget w)
+FrameKey frame_key(Widget w)
 {
     const MainScreenPart &ms = screen_part(w);
-    // With the stack full, every frame may refuse a push and say so.
-    const bool stackFull = ms.viewpoint.depth >= kGalaxyStackSize - 1;
-    if (DIRNAUT_IDLE_SKIP && !messageShown && !stackFull && same_inputs(w, ms))
-        return true;
-    drawn.valid = ms.viewpoint.levels != nullptr && ms.viewpoint.depth >= 0 && !stackFull;
-    drawn.widget = w;
-    drawn.width = w->core.width;
-    drawn.height = w->core.height;
-    std::memcpy(&drawn.part, &ms, sizeof ms);
-    if (drawn.valid)
-        std::memcpy(drawn.levels, ms.viewpoint.levels,
-                    sizeof(GalaxyLevel) * static_cast<std::size_t>(ms.viewpoint.depth + 1));
-    return false;
+    const Flight &f = ms.flight;
+    const Viewpoint &vp = f.viewpoint;
+    FrameKey key;
+    key.size = 0;
+    key.restable = vp.levels != nullptr && vp.depth >= 0 && vp.depth < kGalaxyStackSize - 1;
+    key.add(vp.right, vp.up, vp.forward, vp.depth);
+    static_assert(sizeof(GalaxyLevel) == 5 * sizeof(double) + sizeof(Star *), "levels go in by their bytes");
+    if (key.restable)
+        key.append(vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1));
+    key.add(f.velocity, f.cursorDx, f.cursorDy, f.flyingMode, ms.pickedStar);
+    key.add(ms.showInfo, ms.showMeasure, ms.showLabel, ms.cursorSize, ms.currentGalaxyLineWidth);
+    key.add(ms.infoFont, ms.measureFont, w->core.width, w->core.height);
+    key.add(ms.surfaceGeneration, ms.universeGeneration);
+    return key;
 }
 
-void frame_served(bool universeChanged)
+bool frame_is_idle(const FrameKey &drawn, const FrameKey &now)
 {
-    if (universeChanged)
-        drawn.valid = false;
+    return DIRNAUT_IDLE_SKIP && !messageShown && now.restable && drawn.restable && drawn.size == now.size &&
+           std::memcmp(drawn.bytes, now.bytes, now.size) == 0;
 }
 
-void forget_drawn_frame()
+void remember_frame(FrameKey &drawn, const FrameKey &now)
 {
-    drawn.valid = false;
+    drawn.size = now.size;
+    drawn.restable = now.restable;
+    std::memcpy(drawn.bytes, now.bytes, now.size);
 }

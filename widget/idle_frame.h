@@ -2,21 +2,51 @@
 
 #include <X11/Intrinsic.h>
 
+#include <cstddef>
+#include <type_traits>
+
+#include "navigation/viewpoint.h"
+
+// Values whose bytes are all value: no padding that could differ.
+template <typename T>
+constexpr bool kPaddingFree = std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>;
+template <>
+inline constexpr bool kPaddingFree<Vec3> = sizeof(Vec3) == 3 * sizeof(double);
+
 // A frame at rest draws exactly the pixels already on the window, so it need
-// send no drawing requests at all. These calls track what the last drawn frame
-// was drawn from.
+// send no drawing requests at all.
 
-// True when the frame about to be drawn would repeat the last drawn one: every
-// field of the widget's part (resources, surfaces, modes, switches, cursor,
-// velocity, viewpoint, picked star), its size and the galaxy stack are as they
-// were, and since then no message was drawn over the window, the surfaces were
-// not rebuilt and the universe did not change. Otherwise it remembers the
-// frame's inputs as those of the last drawn frame and returns false.
-bool frame_is_idle(Widget w);
+// Everything the drawing of a frame reads that can change while the widget
+// stands, as bytes: the basis and the galaxy stack, the cursor, the velocity
+// and the flying mode, the switches, sizes and fonts read each frame, the
+// picked star, the window's size, and a generation count of the surfaces
+// (rebuilt after a resize) and of the universe (changed by the request pass).
+// Values go in by their bytes, so a double tells -0 from 0 and no padding
+// ever enters.
+struct FrameKey {
+    static constexpr std::size_t kCapacity = sizeof(GalaxyLevel) * kGalaxyStackSize + 256;
 
-// Called after the request pass: a pass that changed the universe makes the
-// next frame draw.
-void frame_served(bool universeChanged);
+    std::size_t size;
+    // False when no frame may be skipped: no stack, or a full one, where every
+    // frame may refuse a push and say so.
+    bool restable;
+    unsigned char bytes[kCapacity];
 
-// The next frame draws whatever it finds (surfaces built or dropped).
-void forget_drawn_frame();
+    template <typename... T>
+    void add(const T &...values)
+    {
+        static_assert((kPaddingFree<T> && ...), "only padding-free values go into the key");
+        (append(&values, sizeof values), ...);
+    }
+    void append(const void *value, std::size_t n);
+};
+
+// The key of the frame about to be drawn.
+FrameKey frame_key(Widget w);
+
+// True when that frame would repeat the one drawn from `drawn`, and no
+// message has been drawn over the window since.
+bool frame_is_idle(const FrameKey &drawn, const FrameKey &now);
+
+// Keeps the key of a frame that is being drawn.
+void remember_frame(FrameKey &drawn, const FrameKey &now);

@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "hud/fonts.h"
 #include "hud/hud.h"
 #include "widget/MainScreenP.h"
-#include "widget/fonts.h"
-#include "widget/idle_frame.h"
 
 namespace {
 
@@ -96,37 +95,37 @@ void build_surfaces(Widget w)
     Display *dpy = XtDisplay(w);
     const Window win = XtWindow(w);
     const Dimension width = w->core.width, height = w->core.height;
-    forget_drawn_frame();  // new surfaces hold nothing yet
+    ++ms.surfaceGeneration;  // new surfaces hold nothing yet
 
     ms.centerX = width / 2;
     ms.centerY = height / 2;
-    hud_layout(w);
+    hud_layout(ms.hud, width, ms.centerX, ms.centerY);
 
     ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
     const Pixmap pm = ms.pixmap;
     ms.copyGC = make_copy_gc(dpy, win);
-    ms.backgroundGC = make_gc(dpy, pm, ms.background);
-    ms.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
-    ms.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
-    ms.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
-    ms.cursorGC = make_gc(dpy, pm, ms.cursorColor);
-    ms.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
-    ms.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
+    ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
+    ms.hud.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
+    ms.hud.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
+    ms.hud.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
+    ms.hud.cursorGC = make_gc(dpy, pm, ms.cursorColor);
+    ms.pens.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
+    ms.pens.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
 
     const Pixel fg = ms.innerLabelColor;  // stands in for a colour list that failed entirely
-    ms.galaxyGCSets[1][1] = make_color_set(dpy, pm, ms.innerGalaxyColors, fg);
-    ms.galaxyGCSets[0][1] = make_color_set(dpy, pm, ms.outerGalaxyColors, fg);
-    ms.galaxyGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadableGalaxyColors, fg);
-    ms.galaxyGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadableGalaxyColors, fg);
-    ms.planetGCSets[1][1] = make_color_set(dpy, pm, ms.innerPlanetColors, fg);
-    ms.planetGCSets[0][1] = make_color_set(dpy, pm, ms.outerPlanetColors, fg);
-    ms.planetGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadablePlanetColors, fg);
-    ms.planetGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadablePlanetColors, fg);
-    ms.wormholeGCSets[1] = make_color_set(dpy, pm, ms.innerWormholeColors, fg);
-    ms.wormholeGCSets[0] = make_color_set(dpy, pm, ms.outerWormholeColors, fg);
+    ms.pens.galaxyGCSets[1][1] = make_color_set(dpy, pm, ms.innerGalaxyColors, fg);
+    ms.pens.galaxyGCSets[0][1] = make_color_set(dpy, pm, ms.outerGalaxyColors, fg);
+    ms.pens.galaxyGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadableGalaxyColors, fg);
+    ms.pens.galaxyGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadableGalaxyColors, fg);
+    ms.pens.planetGCSets[1][1] = make_color_set(dpy, pm, ms.innerPlanetColors, fg);
+    ms.pens.planetGCSets[0][1] = make_color_set(dpy, pm, ms.outerPlanetColors, fg);
+    ms.pens.planetGCSets[1][0] = make_color_set(dpy, pm, ms.innerUnreadablePlanetColors, fg);
+    ms.pens.planetGCSets[0][0] = make_color_set(dpy, pm, ms.outerUnreadablePlanetColors, fg);
+    ms.pens.wormholeGCSets[1] = make_color_set(dpy, pm, ms.innerWormholeColors, fg);
+    ms.pens.wormholeGCSets[0] = make_color_set(dpy, pm, ms.outerWormholeColors, fg);
 
-    ms.labelFontSets[1] = make_label_font_set(dpy, pm, ms.innerLabelColor, ms.labelFonts);
-    ms.labelFontSets[0] = make_label_font_set(dpy, pm, ms.outerLabelColor, ms.labelFonts);
+    ms.pens.labelFontSets[1] = make_label_font_set(dpy, pm, ms.innerLabelColor, ms.labelFonts);
+    ms.pens.labelFontSets[0] = make_label_font_set(dpy, pm, ms.outerLabelColor, ms.labelFonts);
 }
 
 void surfaces_resize(Widget w)
@@ -137,16 +136,15 @@ void surfaces_resize(Widget w)
     Display *dpy = XtDisplay(w);
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
-    forget_drawn_frame();
-    for (GC gc : {ms.copyGC, ms.backgroundGC, ms.infoGC, ms.alertGC, ms.measureGC, ms.cursorGC})
+    for (GC gc : {ms.copyGC, ms.pens.backgroundGC, ms.hud.infoGC, ms.hud.alertGC, ms.hud.measureGC, ms.hud.cursorGC})
         XFreeGC(dpy, gc);
     for (int side = 0; side < 2; ++side) {
-        XFreeGC(dpy, ms.rootGCs[side]);
-        free_color_set(dpy, ms.wormholeGCSets[side]);
-        free_label_font_set(dpy, ms.labelFontSets[side]);
+        XFreeGC(dpy, ms.pens.rootGCs[side]);
+        free_color_set(dpy, ms.pens.wormholeGCSets[side]);
+        free_label_font_set(dpy, ms.pens.labelFontSets[side]);
         for (int readable = 0; readable < 2; ++readable) {
-            free_color_set(dpy, ms.galaxyGCSets[side][readable]);
-            free_color_set(dpy, ms.planetGCSets[side][readable]);
+            free_color_set(dpy, ms.pens.galaxyGCSets[side][readable]);
+            free_color_set(dpy, ms.pens.planetGCSets[side][readable]);
         }
     }
 }

@@ -2,21 +2,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include "render/pens.h"
 #include "widget/lists.h"
-
-// One prepared GC per colour of a colour list.
-struct ColorGCSet {
-    int count;
-    GC *gcs;
-};
-
-// One prepared GC per label font, with the font's height for choosing.
-struct LabelFontSet {
-    int count;
-    int *heights;  // ascent + descent
-    GC *gcs;
-    XFontStruct **fonts;
-};
 
 // Builds the pixmap and every GC at the widget's current size.
 void build_surfaces(Widget w);

@@ -13,6 +13,7 @@
 #include "hud/message.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/instruments.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ protected:
         ms.showMeasure = True;
         ms.infoFont = fixed;
         ms.measureFont = fixed;
-        ms.velocity = 2.5;
-        hud_layout(w);
+        ms.flight.velocity = 2.5;
+        hud_layout(ms.hud, kWidth, ms.centerX, ms.centerY);
 
         levels.resize(kGalaxyStackSize);
         levels[0].galaxy = &galaxy;
@@ -82,7 +83,7 @@ protected:
         galaxy.path = galaxyPath;
         vp.levels = levels.data();
         vp.forward = Vec3{0, 0, 1};
-        ms.viewpoint = vp;
+        ms.flight.viewpoint = vp;
     }
 
     void TearDown() override
@@ -91,7 +92,7 @@ protected:
             return;
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap != None) {
-            for (GC gc : {ms.cursorGC, ms.infoGC, ms.measureGC, ms.backgroundGC})
+            for (GC gc : {ms.hud.cursorGC, ms.hud.infoGC, ms.hud.measureGC, ms.pens.backgroundGC})
                 XFreeGC(dpy, gc);
             XFreePixmap(dpy, ms.pixmap);
         }
@@ -125,10 +126,10 @@ protected:
     {
         MainScreenPart &ms = screen_part(w);
         ms.pixmap = XCreatePixmap(dpy, RootWindowOfScreen(rec.core.screen), kWidth, kHeight, rec.core.depth);
-        ms.backgroundGC = make_gc("black", nullptr);
-        ms.cursorGC = make_gc("white", nullptr);
-        ms.infoGC = make_gc("green", ms.infoFont);
-        ms.measureGC = make_gc("green", ms.measureFont);
+        ms.pens.backgroundGC = make_gc("black", nullptr);
+        ms.hud.cursorGC = make_gc("white", nullptr);
+        ms.hud.infoGC = make_gc("green", ms.infoFont);
+        ms.hud.measureGC = make_gc("green", ms.measureFont);
     }
 
     Pixels draw()
@@ -136,8 +137,8 @@ protected:
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap == None)
             build();
-        XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, kWidth, kHeight);
-        hud_draw(w, ms.viewpoint, ms.flyingMode);
+        XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
+        hud_draw(hud_frame(w));
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
 
@@ -158,8 +159,8 @@ TEST_F(HudDraw, CrosshairArmsRunFromTwentyToFortyPixels)
     MainScreenPart &ms = screen_part(w);
     ms.showInfo = False;
     ms.showMeasure = False;
-    ms.cursorDx = 10;
-    ms.cursorDy = -5;
+    ms.flight.cursorDx = 10;
+    ms.flight.cursorDy = -5;
     const Pixels p = draw();
     const int x = 330, y = 235;
     // Four arms of 21 pixels each, nothing else.
@@ -188,7 +189,7 @@ TEST_F(HudDraw, MessageFlagClearedOnEveryPath)
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
     messageShown = True;
-    hud_draw(w, ms.viewpoint, 0);
+    hud_draw(hud_frame(w));
     EXPECT_FALSE(messageShown);
     build();
 }
@@ -239,7 +240,7 @@ TEST_F(HudDraw, PitchTapeClipStaysOnTheMeasureGC)
     EXPECT_EQ(tapes.at(458 + 8, 245), kGreen);   // the long tick of 0
     EXPECT_EQ(tapes.at(458 + 5, 341), kBlack);   // a short one
     // Filling everything with measureGC afterwards reaches only the pitch tape's area.
-    XFillRectangle(dpy, ms.pixmap, ms.measureGC, 0, 0, kWidth, kHeight);
+    XFillRectangle(dpy, ms.pixmap, ms.hud.measureGC, 0, 0, kWidth, kHeight);
     const Pixels filled = read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     const int outside = tapes.count(kGreen, 0, 0, kWidth, kHeight) - tapes.count(kGreen, 458, 134, 522, 347);
     EXPECT_EQ(filled.count(kGreen, 0, 0, kWidth, kHeight), outside + 64 * 213);
@@ -251,7 +252,7 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
 {
     MainScreenPart &ms = screen_part(w);
     ms.showMeasure = False;
-    ms.flyingMode = 1;
+    ms.flight.flyingMode = FLYING_CARTESIAN;
     Star planet{};
     char name[6] = "notes";
     planet.kind = STAR_PLANET;
@@ -278,10 +279,10 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
         {kWidth - 20 * m, kHeight - lines + 30 - lift, "Button1 : Forward"},
         {kWidth - 20 * m, kHeight - lines + 60 - lift, "Button3 : Backward"},
     };
-    XFillRectangle(dpy, ms.pixmap, ms.backgroundGC, 0, 0, kWidth, kHeight);
-    hud_draw_crosshair(w);
+    XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
+    hud_draw_crosshair(hud_frame(w));
     for (const auto &t : want)
-        XDrawString(dpy, ms.pixmap, ms.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
+        XDrawString(dpy, ms.pixmap, ms.hud.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
     const Pixels expected = read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     EXPECT_GT(got.count(kGreen, 0, 0, kWidth, kHeight), 300);
     EXPECT_TRUE(got.px == expected.px);
@@ -310,12 +311,12 @@ TEST_F(HudDraw, MissingFontsDrawInTheServerDefault)
     // The server's default font here is "fixed": the panel looks as with it.
     ms.infoFont = fixed;
     ms.showMeasure = False;
-    XFreeGC(dpy, ms.infoGC);
-    ms.infoGC = make_gc("green", fixed);
+    XFreeGC(dpy, ms.hud.infoGC);
+    ms.hud.infoGC = make_gc("green", fixed);
     const Pixels withFont = draw();
     ms.infoFont = nullptr;
-    XFreeGC(dpy, ms.infoGC);
-    ms.infoGC = make_gc("green", nullptr);
+    XFreeGC(dpy, ms.hud.infoGC);
+    ms.hud.infoGC = make_gc("green", nullptr);
     const Pixels without = draw();
     EXPECT_TRUE(withFont.px == without.px);
 }
@@ -336,7 +337,7 @@ TEST_F(HudDraw, OverlongPathAndNameRunOffTheEdge)
     planet.name = name.data();
     planet.fileSize = 1;
     ms.pickedStar = &planet;
-    ms.velocity = -1.7976931348623157e308;
+    ms.flight.velocity = -1.7976931348623157e308;
     const Pixels p = draw();
     // Text reaches the right edge in the path and picked rows ...
     EXPECT_GT(p.count(kGreen, kWidth - 8, 50, kWidth, 64), 0);

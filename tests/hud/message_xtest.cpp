@@ -13,6 +13,7 @@
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
+#include "widget/instruments.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 TEST_F(Message, LinesAreCentredWithBaselinesFortyApart)
 {
     frame_tick(w);
-    show_message(w, "%s\n%s\n", "ABCDEF", "HIJ");
+    show_message(message_pen(w), "%s\n%s\n", "ABCDEF", "HIJ");
     EXPECT_TRUE(messageShown);
     const e2e::Image img = window();
     // Capitals stand on the baseline: their lowest row is just above it.
@@ -67,15 +68,15 @@ TEST_F(Message, LinesAreCentredWithBaselinesFortyApart)
 TEST_F(Message, ASecondMessageBeforeTheNextFrameIsDropped)
 {
     frame_tick(w);
-    show_message(w, "I\n");
-    show_message(w, "WWWWWWWWWWWW\n");
+    show_message(message_pen(w), "I\n");
+    show_message(message_pen(w), "WWWWWWWWWWWW\n");
     const Box narrow = red_box(window(), red);
     ASSERT_FALSE(narrow.empty());
     EXPECT_LT(narrow.width(), 20);
 
     frame_tick(w);  // the copy covers the message and the overlay is enabled again
     EXPECT_TRUE(red_box(window(), red).empty());
-    show_message(w, "WWWWWWWWWWWW\n");
+    show_message(message_pen(w), "WWWWWWWWWWWW\n");
     EXPECT_GT(red_box(window(), red).width(), 100);
 }
 
@@ -88,7 +89,7 @@ TEST_F(Message, ScanNoticeComesFromTheRequestPass)
             galaxy = &rootGalaxy.children[i];
     ASSERT_NE(galaxy, nullptr) << "the test machine's / has no directory";
     galaxy->request = REQUEST_SCAN;
-    update_universe(w);
+    frame_tick(w);
     EXPECT_TRUE(galaxy->scanned);
     const e2e::Image img = window();
     const Box words = red_box(img, red, 150, 205), path = red_box(img, red, 205, 250);
@@ -103,7 +104,7 @@ TEST_F(Message, ScanNoticeComesFromTheRequestPass)
 TEST_F(Message, UserTextIsNeverAFormat)
 {
     frame_tick(w);
-    show_message_text(w, "%n%s%d%x %% %\n");
+    show_message_text(message_pen(w), "%n%s%d%x %% %\n");
     EXPECT_TRUE(messageShown);
     EXPECT_FALSE(red_box(window(), red).empty());
 }
@@ -112,7 +113,7 @@ TEST_F(Message, OverlongTextIsCutAndItsLastLineKept)
 {
     frame_tick(w);
     const std::string path = "/" + std::string(3000, 'W') + "/";
-    show_message(w, "Scanning...\n%s\n", path.c_str());
+    show_message(message_pen(w), "Scanning...\n%s\n", path.c_str());
     const e2e::Image img = window();
     EXPECT_FALSE(red_box(img, red, 205, 250).empty());  // the cut path line is still drawn
 }
@@ -126,7 +127,7 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
     ASSERT_TRUE(utf8.ok());
     const std::string path = "/\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac/";
     frame_tick(w);
-    show_message(w, "Scanning...\n%s\n", path.c_str());
+    show_message(message_pen(w), "Scanning...\n%s\n", path.c_str());
     const Box latin1 = red_box(window(), red, 205, 250);
     ASSERT_FALSE(latin1.empty());
     EXPECT_NEAR(latin1.left, centred_left(w, "/" + std::string(8, '?') + "/"), 3);
@@ -135,7 +136,7 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
     Widget v = wide.create_screen(640, 480);
     messageShown = False;
     frame_tick(v);
-    show_message(v, "Scanning...\n%s\n", path.c_str());
+    show_message(message_pen(v), "Scanning...\n%s\n", path.c_str());
     const XChar2b letters[] = {{0, '/'}, {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
                                {3, 0xBD}, {3, 0xB9}, {3, 0xBA}, {3, 0xAC}, {0, '/'}};
     XFontStruct *font = screen_part(v).alertFont;
@@ -148,11 +149,11 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
 
 TEST_F(Message, NothingIsDrawnBeforeTheFirstFrameOrAfterAResize)
 {
-    show_message_text(w, "early\n");
+    show_message_text(message_pen(w), "early\n");
     EXPECT_FALSE(messageShown);
     frame_tick(w);
     XtResizeWidget(app.shell(), 500, 400, 0);  // the alert GC is gone until the next frame
-    show_message_text(w, "between\n");
+    show_message_text(message_pen(w), "between\n");
     EXPECT_FALSE(messageShown);
     XSync(app.display(), False);
     EXPECT_TRUE(red_box(window(), red).empty());

@@ -7,12 +7,12 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "navigation/scene_place.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -35,12 +35,7 @@ void expect_stack_live(const Viewpoint &vp)
     }
 }
 
-struct StackRelease : testing::Test {
-    // The pass leaves the widget as the scans' notice target.
-    void TearDown() override { scanMessageWidget = nullptr; }
-};
-
-TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
+TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
     init_trig_tables();
     fixture::RootScope root;
@@ -68,18 +63,19 @@ TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem
     // The viewer entered c and then flew straight back out so fast that it is
     // now 30 radii of a behind their common centre, still looking at it: a, b
     // and c all look smaller than a twentieth.
-    Viewpoint &vp = ms.viewpoint;
+    Viewpoint &vp = ms.flight.viewpoint;
     vp.levels[0].position = {0, 0, -3};
     vp.levels[1] = {0.1, 0.1, &a, {0, 0, -30}};
     vp.levels[2] = {0.1, 0.01, &b, {0, 0, -300}};
     vp.levels[3] = {0.1, 0.001, &c, {0, 0, -3000}};
     vp.depth = 3;
-    ms.velocity = 1;
+    ms.flight.velocity = 1;
 
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
-        scene_place(w, vp);
-        update_universe(w);
+        draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+        UniverseHook hook;
+        update_universe(hook);
         // One level is left per frame; the galaxy just left is released.
         EXPECT_EQ(vp.depth, frame - 1);
         expect_stack_live(vp);
@@ -87,9 +83,10 @@ TEST_F(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem
             return;
     }
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
-    EXPECT_DOUBLE_EQ(ms.velocity, 0.001);
-    scene_place(w, vp);
-    update_universe(w);
+    EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
+    draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+    UniverseHook hook;
+    update_universe(hook);
     EXPECT_EQ(vp.depth, 0);
 }
 

@@ -10,37 +10,36 @@ using EntryMark = RenderFixture;
 TEST_F(EntryMark, ChildOfTheCurrentGalaxyCloserThanFourFifths)
 {
     Star child = make_galaxy(&rootGalaxy, {0.1, -0.2, 0.2}, 0.5);
-    mark_for_entry(&child, 0.3);
-    EXPECT_EQ(renderContext.enterGalaxy, &child);
-    EXPECT_EQ(renderContext.enterScale, 0.5);
-    EXPECT_DOUBLE_EQ(renderContext.enterPosition.x, -0.2);
-    EXPECT_DOUBLE_EQ(renderContext.enterPosition.y, 0.4);
-    EXPECT_DOUBLE_EQ(renderContext.enterPosition.z, -0.4);
+    mark_for_entry(rc, &child, 0.3);
+    EXPECT_EQ(rc.enterGalaxy, &child);
+    EXPECT_EQ(rc.enterScale, 0.5);
+    EXPECT_DOUBLE_EQ(rc.enterPosition.x, -0.2);
+    EXPECT_DOUBLE_EQ(rc.enterPosition.y, 0.4);
+    EXPECT_DOUBLE_EQ(rc.enterPosition.z, -0.4);
 
-    renderContext.enterGalaxy = nullptr;
+    rc.enterGalaxy = nullptr;
     Star edge = make_galaxy(&rootGalaxy, {0, 0, 0.4}, 0.5);
-    mark_for_entry(&edge, 0.4);  // not closer than 0.4
-    EXPECT_EQ(renderContext.enterGalaxy, nullptr);
+    mark_for_entry(rc, &edge, 0.4);  // not closer than 0.4
+    EXPECT_EQ(rc.enterGalaxy, nullptr);
 
     Star grandchild = make_galaxy(&child, {0, 0, 0.01}, 0.5);
-    mark_for_entry(&grandchild, 0.01);
-    EXPECT_EQ(renderContext.enterGalaxy, nullptr);
+    mark_for_entry(rc, &grandchild, 0.01);
+    EXPECT_EQ(rc.enterGalaxy, nullptr);
 }
 
 TEST_F(EntryMark, LastQualifyingGalaxyStaysMarked)
 {
     Star first = make_galaxy(&rootGalaxy, {0, 0, 0.1}, 0.5);
     Star second = make_galaxy(&rootGalaxy, {0, 0, 0.2}, 1.0);
-    mark_for_entry(&first, 0.1);
-    mark_for_entry(&second, 0.2);
-    EXPECT_EQ(renderContext.enterGalaxy, &second);
-    EXPECT_EQ(renderContext.enterScale, 1.0);
-    EXPECT_DOUBLE_EQ(renderContext.enterPosition.z, -0.2);
+    mark_for_entry(rc, &first, 0.1);
+    mark_for_entry(rc, &second, 0.2);
+    EXPECT_EQ(rc.enterGalaxy, &second);
+    EXPECT_EQ(rc.enterScale, 1.0);
+    EXPECT_DOUBLE_EQ(rc.enterPosition.z, -0.2);
 }
 
 TEST(Requests, ScanAboveAndReleaseBelowOneTwentieth)
 {
-    renderContext = RenderContext{};  // no deeper stack level
     Star parent{};
     struct Case {
         int scanned;
@@ -62,35 +61,32 @@ TEST(Requests, ScanAboveAndReleaseBelowOneTwentieth)
         Star g = make_galaxy(&parent, {0, 0, 1}, 0.1);
         g.scanned = c.scanned;
         g.request = c.before;
-        EXPECT_EQ(post_request(g, c.size), c.contents) << c.scanned << " " << c.size;
+        EXPECT_EQ(post_request(g, c.size, nullptr), c.contents) << c.scanned << " " << c.size;
         EXPECT_EQ(g.request, c.after) << c.scanned << " " << c.size;
     }
 }
 
 TEST(Requests, GalaxyHoldingTheNextStackLevelIsNotReleased)
 {
-    renderContext = RenderContext{};
     Star parent{};
     Star g = make_galaxy(&parent, {0, 0, 30}, 1);
     g.scanned = 1;
     Star deeper = make_galaxy(&g, {0, 0, 300}, 1);
     Star other = make_galaxy(&parent, {0, 0, 300}, 1);
-    renderContext.skipGalaxy = &deeper;  // g is drawn as a level below the current one
-    EXPECT_TRUE(post_request(g, 0.01));
+    // g is drawn as a level below the current one
+    EXPECT_TRUE(post_request(g, 0.01, &deeper));
     EXPECT_EQ(g.request, REQUEST_NONE);
-    renderContext.skipGalaxy = &other;  // a deeper level elsewhere does not hold it
-    EXPECT_FALSE(post_request(g, 0.01));
+    // a deeper level elsewhere does not hold it
+    EXPECT_FALSE(post_request(g, 0.01, &other));
     EXPECT_EQ(g.request, REQUEST_RELEASE);
-    renderContext.skipGalaxy = nullptr;
 }
 
 TEST(Requests, RootIsNeverReleased)
 {
-    renderContext = RenderContext{};
     const Star saved = rootGalaxy;
     rootGalaxy.scanned = 1;
     rootGalaxy.request = REQUEST_NONE;
-    EXPECT_TRUE(post_request(rootGalaxy, 0.01));
+    EXPECT_TRUE(post_request(rootGalaxy, 0.01, nullptr));
     EXPECT_EQ(rootGalaxy.request, REQUEST_NONE);
     rootGalaxy = saved;
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "navigation/render_context.h"
 #include "render/paints.h"
+#include "render/projection.h"
 #include "render/ring.h"
 #include "render/trig_tables.h"
 #include "render/wormhole_curve.h"
@@ -13,15 +13,8 @@ namespace {
 
 constexpr int kW = 640, kH = 480, kCX = 320, kCY = 240;
 
-// Ring walks and curve segments project with the render context.
-void use_view()
-{
-    renderContext = RenderContext{};
-    renderContext.width = kW;
-    renderContext.height = kH;
-    renderContext.centerX = kCX;
-    renderContext.centerY = kCY;
-}
+// Ring walks and curve segments project with this view.
+constexpr ScreenView kView{kW, kCX, kCY};
 
 // A ring the test calls off the pixmap, walked as the galaxy walks it, has
 // no segment that could paint (segments_paint is checked against the server
@@ -29,7 +22,6 @@ void use_view()
 TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 {
     init_trig_tables();
-    use_view();
     std::mt19937 rng(19);
     std::uniform_real_distribution<double> u(-1, 1);
     int off = 0;
@@ -48,7 +40,7 @@ TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
         vec3_scale(a, r);
         vec3_scale(b, r);
         RingSegments ring;
-        ring_walk(v, a, b, 1 + i % 10, ring);
+        ring_walk(v, a, b, 1 + i % 10, kView, ring);
         ASSERT_FALSE(segments_paint(ring.back, ring.backCount, lineWidth, kW, kH)) << i;
         ASSERT_FALSE(segments_paint(ring.front, ring.frontCount, lineWidth, kW, kH)) << i;
     }
@@ -59,7 +51,6 @@ TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 // the pixmap its segments paint nothing.
 TEST(OffPixmap, CurvesStayInTheirBoundsAndOffThePixmapPaintNothing)
 {
-    use_view();
     std::mt19937 rng(18);
     std::uniform_real_distribution<double> u(-1, 1);
     int off = 0;
@@ -76,7 +67,7 @@ TEST(OffPixmap, CurvesStayInTheirBoundsAndOffThePixmapPaintNothing)
             continue;
         ++off;
         XSegment segments[kCurvePoints - 1];
-        const int n = curve_segments(points, segments);
+        const int n = curve_segments(points, kView, segments);
         ASSERT_FALSE(segments_paint(segments, n, 0, kW, kH)) << i;
     }
     EXPECT_GT(off, 2000);

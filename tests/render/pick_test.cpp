@@ -30,14 +30,14 @@ using PickTest = RenderFixture;
 TEST_F(PickTest, CursorAtCentrePlusOffsetLastHitWins)
 {
     Star near{}, far{}, away{};
-    part.cursorDx = 30;
-    part.cursorDy = -20;  // the cursor stands at (350, 220)
-    pick_test(&far, 350, 225, 10);
-    EXPECT_EQ(part.pickedStar, &far);
-    pick_test(&near, 352, 220, 3);
-    EXPECT_EQ(part.pickedStar, &near);
-    pick_test(&away, 320, 240, 20);  // a miss keeps the earlier star
-    EXPECT_EQ(part.pickedStar, &near);
+    rc.cursorDx = 30;
+    rc.cursorDy = -20;  // the cursor stands at (350, 220)
+    pick_test(rc, &far, 350, 225, 10);
+    EXPECT_EQ(rc.pickedStar, &far);
+    pick_test(rc, &near, 352, 220, 3);
+    EXPECT_EQ(rc.pickedStar, &near);
+    pick_test(rc, &away, 320, 240, 20);  // a miss keeps the earlier star
+    EXPECT_EQ(rc.pickedStar, &near);
 }
 
 }  // namespace

@@ -126,11 +126,4 @@ TEST(ProjectedRadius, DrawRadiusFitsSixteenBitBoxes)
     EXPECT_LE(2 * kMaxDrawRadius, 65535);
 }
 
-TEST(ProjectedRadius, ClampToShort)
-{
-    EXPECT_EQ(clamp_to_short(40000), 32767);
-    EXPECT_EQ(clamp_to_short(-40000), -32768);
-    EXPECT_EQ(clamp_to_short(-123), -123);
-}
-
 }  // namespace

@@ -2,33 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/render_context.h"
 #include "navigation/viewpoint.h"
+#include "tests/navigation/flight_fixture.h"
+#include "render/projection.h"
+#include "render/render_context.h"
 #include "universe/star.h"
-#include "widget/MainScreenP.h"
 
 // A render context for a 640x480 view with the upright basis and a stack of
 // levels the test fills itself; no display.
 struct RenderFixture : testing::Test {
-    MainScreenPart part{};
     GalaxyLevel levels[kGalaxyStackSize]{};
     Viewpoint vp{};
+    RenderContext rc{};
+    ScreenView view{640, 320, 240};
 
     void SetUp() override
     {
-        vp.right = {1, 0, 0};
-        vp.up = {0, 1, 0};
-        vp.forward = {0, 0, 1};
-        vp.levels = levels;
-        levels[0] = {1, 1, &rootGalaxy, {0, 0, -2}};
-        renderContext = RenderContext{};
-        renderContext.part = &part;
-        renderContext.width = 640;
-        renderContext.height = 480;
-        renderContext.centerX = 320;
-        renderContext.centerY = 240;
-        renderContext.viewpoint = &vp;
-        renderContext.topLevel = &levels[0];
+        upright_view(vp, levels, &rootGalaxy);
+        rc.width = view.width;
+        rc.height = 480;
+        rc.centerX = view.centerX;
+        rc.centerY = view.centerY;
+        rc.viewpoint = &vp;
+        rc.topLevel = &levels[0];
     }
 };
 

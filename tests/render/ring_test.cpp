@@ -52,7 +52,7 @@ TEST_F(RingTest, SegmentCountsFollowTheStep)
     } cases[] = {{1, 120}, {3, 40}, {4, 30}, {7, 18}, {9, 14}, {10, 12}};
     for (const auto &c : cases) {
         RingSegments ring;
-        ring_walk(v, a, b, c.step, ring);
+        ring_walk(v, a, b, c.step, view, ring);
         EXPECT_EQ(ring.backCount + ring.frontCount, c.segments) << c.step;
     }
 }
@@ -63,17 +63,17 @@ TEST_F(RingTest, FirstSegmentRunsFromTheLastIndexToZero)
     const Vec3 v{0, 0, 100};
     const Vec3 a{10, 0, 0}, b{0, 10, 0};
     RingSegments ring;
-    ring_walk(v, a, b, 7, ring);
+    ring_walk(v, a, b, 7, view, ring);
     ASSERT_EQ(ring.frontCount, 18);
-    const ScreenPoint start = project_to_screen({v.x + 10 * cosTable[113], v.y + 10 * sinTable[113], 100});
-    const ScreenPoint zero = project_to_screen({10, 0, 100});
+    const ScreenPoint start = project_point({v.x + 10 * cosTable[113], v.y + 10 * sinTable[113], 100}, view);
+    const ScreenPoint zero = project_point({10, 0, 100}, view);
     EXPECT_EQ(ring.front[0].x1, start.x);
     EXPECT_EQ(ring.front[0].y1, start.y);
     EXPECT_EQ(ring.front[0].x2, zero.x);
     EXPECT_EQ(ring.front[0].y2, zero.y);
     // The last one runs from 112 to 119, past the first one's start at 113.
-    const ScreenPoint p112 = project_to_screen({10 * cosTable[112], 10 * sinTable[112], 100});
-    const ScreenPoint p119 = project_to_screen({10 * cosTable[119], 10 * sinTable[119], 100});
+    const ScreenPoint p112 = project_point({10 * cosTable[112], 10 * sinTable[112], 100}, view);
+    const ScreenPoint p119 = project_point({10 * cosTable[119], 10 * sinTable[119], 100}, view);
     EXPECT_EQ(ring.front[17].x1, p112.x);
     EXPECT_EQ(ring.front[17].y1, p112.y);
     EXPECT_EQ(ring.front[17].x2, p119.x);
@@ -85,7 +85,7 @@ TEST_F(RingTest, RootRingOnTheFirstFrameIsTheEyeLevelLine)
     // Root ring in the x-z plane, centre two radii ahead: step 3, every point on
     // row 240, spanning 320 +- 448 / sqrt(3).
     RingSegments ring;
-    ring_walk({0, 0, 2}, {1, 0, 0}, {0, 0, 1}, ring_step(2, 1), ring);
+    ring_walk({0, 0, 2}, {1, 0, 0}, {0, 0, 1}, ring_step(2, 1), view, ring);
     EXPECT_EQ(ring.backCount + ring.frontCount, 40);
     int minX = 1000, maxX = -1000;
     auto visit = [&](const XSegment *s, int n) {
@@ -111,7 +111,7 @@ TEST_F(RingTest, BackListHoldsOnlySegmentsWhollyDeeperThanTheCentre)
     // Tilted ring: axis B leans away from the viewer.
     const Vec3 v{0, 0, 5}, a{1, 0, 0}, b{0, 0.6, 0.8};
     RingSegments ring;
-    ring_walk(v, a, b, 1, ring);
+    ring_walk(v, a, b, 1, view, ring);
     EXPECT_EQ(ring.backCount + ring.frontCount, 120);
     // Index k is deeper than the centre when sin k > 0: k = 1..59. Segments
     // 1-2 ... 58-59 have both ends deeper: 58 of them.
@@ -126,7 +126,7 @@ TEST_F(RingTest, RingAroundTheViewerIsCutAtTheNearPlane)
     // and every projected end stays inside the clamp.
     const Vec3 v{0, 0, -0.5}, a{2, 0, 0}, b{0, 0, 2};
     RingSegments ring;
-    ring_walk(v, a, b, 1, ring);
+    ring_walk(v, a, b, 1, view, ring);
     const int kept = ring.backCount + ring.frontCount;
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, 120);

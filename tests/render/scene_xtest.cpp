@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "navigation/scene_place.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -85,16 +85,16 @@ protected:
     // One frame of the scene alone, shown on the window and read back.
     Image frame()
     {
-        XFillRectangle(dpy, ms->pixmap, ms->backgroundGC, 0, 0, 640, 480);
-        scene_place(w, ms->viewpoint);
+        XFillRectangle(dpy, ms->pixmap, ms->pens.backgroundGC, 0, 0, 640, 480);
+        draw_scene(*ms, dpy, w->core.width, w->core.height);
         surfaces_expose(w, nullptr, nullptr);
         XSync(dpy, False);
         return e2e::grab(dpy, XtWindow(w));
     }
     void cursor_at(int x, int y)
     {
-        ms->cursorDx = x - 320;
-        ms->cursorDy = y - 240;
+        ms->flight.cursorDx = x - 320;
+        ms->flight.cursorDy = y - 240;
     }
 
     e2e::XtApp app;
@@ -117,7 +117,7 @@ TEST_F(Scene, FirstFrameShowsTheRootRingAsAnEyeLevelLine)
     EXPECT_EQ(count_in(img, blue, 150, 230, 150, 250), 2);
     EXPECT_EQ(count_in(img, blue, 0, 0, 639, 479), count_in(img, blue, 0, 238, 639, 241));
     EXPECT_EQ(ms->pickedStar, &rootGalaxy);  // the cursor at the centre lies inside its circle
-    EXPECT_EQ(ms->viewpoint.depth, 0);
+    EXPECT_EQ(ms->flight.viewpoint.depth, 0);
 }
 
 TEST_F(Scene, PlanetsGalaxiesAndWormholesInTheirColours)
@@ -214,11 +214,11 @@ TEST_F(Scene, OnlyTheCurrentGalaxysRingIsWideEvenOnAGcItShares)
     std::vector<Star> inside;
     inside.push_back(make_star(STAR_GALAXY, "k", {0, 0, 0}, 0.3, nullptr));
     hold(stars[0], inside);
-    Viewpoint &vp = ms->viewpoint;
+    Viewpoint &vp = ms->flight.viewpoint;
     vp.levels[0].position = {0, 0, 0.5 - 1.25};
     vp.depth = 1;
     vp.levels[1] = {0.5, 0.5, &stars[0], {0, 0, -2.5}};
-    ms->velocity = 3;
+    ms->flight.velocity = 3;
 
     const Image img = frame();
     // Ring tops: "c" at about row 61, "k" at about row 187; measured off the vertex.
@@ -234,7 +234,7 @@ TEST_F(Scene, OnlyTheCurrentGalaxysRingIsWideEvenOnAGcItShares)
 
     // 2.5 radii out: the level is left after the frame and the speed kept.
     EXPECT_EQ(vp.depth, 0);
-    EXPECT_DOUBLE_EQ(ms->velocity, 1.5);
+    EXPECT_DOUBLE_EQ(ms->flight.velocity, 1.5);
 }
 
 TEST_F(Scene, ComingCloseToAChildGalaxyEntersIt)
@@ -242,14 +242,14 @@ TEST_F(Scene, ComingCloseToAChildGalaxyEntersIt)
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "e", {0, 0, -1.8}, 0.5, nullptr));
     hold(rootGalaxy, stars);
-    ms->velocity = 2;
+    ms->flight.velocity = 2;
     frame();
-    Viewpoint &vp = ms->viewpoint;
+    Viewpoint &vp = ms->flight.viewpoint;
     ASSERT_EQ(vp.depth, 1);
     EXPECT_EQ(vp.levels[1].galaxy, &stars[0]);
     EXPECT_DOUBLE_EQ(vp.levels[1].scale, 0.5);
     EXPECT_DOUBLE_EQ(vp.levels[1].position.z, -0.4);
-    EXPECT_DOUBLE_EQ(ms->velocity, 1.0);
+    EXPECT_DOUBLE_EQ(ms->flight.velocity, 1.0);
     // The next frame draws from inside it and leaves nothing marked.
     frame();
     EXPECT_EQ(vp.depth, 1);
@@ -282,7 +282,7 @@ TEST_F(Scene, GalaxyCentredOnTheViewerHasNoLabelAndIsNotPicked)
     // Its ring runs past both sides of the window, beyond the root's line.
     EXPECT_GT(count_in(img, gray, 0, 235, 50, 245), 40);
     EXPECT_GT(count_in(img, gray, 590, 235, 639, 245), 40);
-    EXPECT_EQ(ms->viewpoint.depth, 1);                     // and it is entered
+    EXPECT_EQ(ms->flight.viewpoint.depth, 1);                     // and it is entered
 }
 
 TEST_F(Scene, LabelsFollowTheShowLabelSwitch)

@@ -72,7 +72,7 @@ TEST_F(CurveSegments, WhollyInFrontGivesTwentyNineJoinedSegments)
     Vec3 p[kCurvePoints];
     curve_points(a, b, zero, zero, p);
     XSegment s[kCurvePoints - 1];
-    ASSERT_EQ(curve_segments(p, s), 29);
+    ASSERT_EQ(curve_segments(p, view, s), 29);
     EXPECT_EQ(s[0].x1, 320 - 224);
     EXPECT_EQ(s[28].x2, 320 + 224);
     for (int i = 1; i < 29; ++i)
@@ -88,8 +88,9 @@ Vec3 crossing(const Vec3 &a, const Vec3 &b)
 
 void expect_segment(const XSegment &s, const Vec3 &from, const Vec3 &to)
 {
-    const ScreenPoint p = project_to_screen(from);
-    const ScreenPoint q = project_to_screen(to);
+    const ScreenView view{640, 320, 240};  // the fixture's view
+    const ScreenPoint p = project_point(from, view);
+    const ScreenPoint q = project_point(to, view);
     EXPECT_EQ(s.x1, p.x);
     EXPECT_EQ(s.y1, p.y);
     EXPECT_EQ(s.x2, q.x);
@@ -106,7 +107,7 @@ TEST_F(CurveSegments, CutAtTheNearPlaneAndResumedFromTheCrossing)
         p[i] = {1e-4 * (t - 0.5), 1e-4, std::fabs(4 * t - 2) - 1};
     }
     XSegment s[kCurvePoints - 1];
-    ASSERT_EQ(curve_segments(p, s), 16);
+    ASSERT_EQ(curve_segments(p, view, s), 16);
     expect_segment(s[6], p[6], p[7]);
     expect_segment(s[7], p[7], crossing(p[7], p[8]));
     expect_segment(s[8], crossing(p[21], p[22]), p[22]);
@@ -115,7 +116,7 @@ TEST_F(CurveSegments, CutAtTheNearPlaneAndResumedFromTheCrossing)
     Vec3 behind[kCurvePoints];
     for (int i = 0; i < kCurvePoints; ++i)
         behind[i] = {0, 0, -1.0 - i};
-    EXPECT_EQ(curve_segments(behind, s), 0);
+    EXPECT_EQ(curve_segments(behind, view, s), 0);
 }
 
 TEST_F(CurveSegments, ClippedEndIsCarriedIntoTheNextSegment)
@@ -126,11 +127,11 @@ TEST_F(CurveSegments, ClippedEndIsCarriedIntoTheNextSegment)
     for (int i = 0; i < kCurvePoints; ++i)
         p[i] = {1e-4 * (i - 10), 1e-4, i == 10 ? -1.0 : 1.0};
     XSegment s[kCurvePoints - 1];
-    ASSERT_EQ(curve_segments(p, s), 29);
+    ASSERT_EQ(curve_segments(p, view, s), 29);
     const Vec3 cut = crossing(p[9], p[10]);
     expect_segment(s[9], p[9], cut);
     expect_segment(s[10], cut, p[11]);
-    EXPECT_NE(s[10].x1, project_to_screen(crossing(p[10], p[11])).x);
+    EXPECT_NE(s[10].x1, project_point(crossing(p[10], p[11]), view).x);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
     XtAddEventHandler(w, NoEventMask, True, count_message, &dispatched);
 
     // The view turns, so every frame draws and copies to the window.
-    screen_part(w).cursorDx = 100;
+    screen_part(w).flight.cursorDx = 100;
     appData.delayTicks = 0;
     arm_frame_timer(app.context(), 0, tick_timeout, w);
 

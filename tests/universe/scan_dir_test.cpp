@@ -38,10 +38,10 @@ TEST(ScanDir, WorkedExample)
 
     Star up = fixture::galaxy("up");
     FixtureGalaxy g(dir.path(), &up);
-    universeChanged = false;
-    scan_dir(&g.star);
+    UniverseHook hook;
+    scan_dir(&g.star, &hook);
 
-    EXPECT_TRUE(universeChanged);
+    EXPECT_TRUE(hook.changed);
     EXPECT_EQ(g.star.scanned, 1);
     ASSERT_EQ(g.star.childCount, 4);
 
@@ -103,7 +103,6 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
     fixture::make_file(dir / "full/f");
     fixture::make_file(dir / "file");
     fixture::NoticeRecorder notices;
-    scanMessageWidget = fixture::fake_widget();
 
     const struct {
         std::string path;
@@ -116,31 +115,30 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        fixture::NoticeRecorder::calls().clear();
+        notices.calls.clear();
         FixtureGalaxy g(c.path);
         g.star.readable = c.readable;
-        universeChanged = false;
-        scan_dir(&g.star);
+        notices.hook.changed = false;
+        scan_dir(&g.star, &notices.hook);
         EXPECT_EQ(g.star.scanned, 1);
         EXPECT_EQ(g.star.childCount, 0);
         EXPECT_EQ(g.star.children, nullptr);
-        EXPECT_TRUE(universeChanged);
-        ASSERT_EQ(fixture::NoticeRecorder::calls().size(), 1u);
-        EXPECT_EQ(fixture::NoticeRecorder::calls()[0].first, fixture::fake_widget());
-        EXPECT_EQ(fixture::NoticeRecorder::calls()[0].second, g.path);
+        EXPECT_TRUE(notices.hook.changed);
+        ASSERT_EQ(notices.calls.size(), 1u);
+        EXPECT_EQ(notices.calls[0].first, &notices);
+        EXPECT_EQ(notices.calls[0].second, g.path);
     }
 
-    // Without a widget, or without a registered proc, scans are silent.
-    fixture::NoticeRecorder::calls().clear();
-    scanMessageWidget = nullptr;
+    // Without a hook, or with one that shows no notice, scans are silent.
+    notices.calls.clear();
     FixtureGalaxy quiet(dir / "full");
     scan_dir(&quiet.star);
     EXPECT_EQ(quiet.star.childCount, 1);
-    scanMessageWidget = fixture::fake_widget();
-    set_scan_notice(nullptr);
-    FixtureGalaxy unregistered(dir / "full");
-    scan_dir(&unregistered.star);
-    EXPECT_TRUE(fixture::NoticeRecorder::calls().empty());
+    UniverseHook noNotice;
+    FixtureGalaxy unnoticed(dir / "full");
+    scan_dir(&unnoticed.star, &noNotice);
+    EXPECT_TRUE(noNotice.changed);
+    EXPECT_TRUE(notices.calls.empty());
 }
 
 TEST(ScanDir, KindsOfEntries)

@@ -154,37 +154,15 @@ public:
     RootScope &operator=(const RootScope &) = delete;
 };
 
-// Records every scan notice; unregisters itself when done.
-class NoticeRecorder {
-public:
-    NoticeRecorder()
-    {
-        calls().clear();
-        set_scan_notice(&record);
-    }
-    ~NoticeRecorder()
-    {
-        set_scan_notice(nullptr);
-        scanMessageWidget = nullptr;
-    }
-    NoticeRecorder(const NoticeRecorder &) = delete;
-    NoticeRecorder &operator=(const NoticeRecorder &) = delete;
+// A request-pass hook that records every scan notice, with its client.
+struct NoticeRecorder {
+    std::vector<std::pair<void *, std::string>> calls;
+    UniverseHook hook{&record, this};
 
-    static std::vector<std::pair<_WidgetRec *, std::string>> &calls()
+    static void record(void *client, const char *path)
     {
-        static std::vector<std::pair<_WidgetRec *, std::string>> list;
-        return list;
+        static_cast<NoticeRecorder *>(client)->calls.emplace_back(client, path);
     }
-
-private:
-    static void record(_WidgetRec *widget, const char *path) { calls().emplace_back(widget, path); }
 };
-
-// A widget pointer that is never dereferenced.
-inline _WidgetRec *fake_widget()
-{
-    static char token;
-    return reinterpret_cast<_WidgetRec *>(&token);
-}
 
 }  // namespace fixture

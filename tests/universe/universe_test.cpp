@@ -13,12 +13,8 @@ using fixture::NoticeRecorder;
 
 TEST(Universe, StartUpScansTheRootSilently)
 {
-    NoticeRecorder notices;
-    scanMessageWidget = fixture::fake_widget();  // left over from nothing: must not be used
     init_universe();
 
-    EXPECT_EQ(scanMessageWidget, nullptr);
-    EXPECT_TRUE(NoticeRecorder::calls().empty());
     EXPECT_STREQ(rootGalaxy.name, "");
     EXPECT_STREQ(rootGalaxy.path, "/");
     EXPECT_EQ(rootGalaxy.kind, STAR_GALAXY);
@@ -91,18 +87,18 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
     const std::string first = describe(g.star);
     ASSERT_EQ(g.star.childCount, 5);
 
-    universeChanged = false;
-    release_galaxy(&g.star);
-    EXPECT_TRUE(universeChanged);
+    UniverseHook hook;
+    release_galaxy(&g.star, &hook);
+    EXPECT_TRUE(hook.changed);
     EXPECT_EQ(g.star.scanned, 0);
     EXPECT_EQ(g.star.childCount, 0);
     EXPECT_EQ(g.star.children, nullptr);
     EXPECT_EQ(g.path, g.star.path);
 
     // Releasing what is not scanned frees nothing but still counts as a change.
-    universeChanged = false;
-    release_galaxy(&g.star);
-    EXPECT_TRUE(universeChanged);
+    hook.changed = false;
+    release_galaxy(&g.star, &hook);
+    EXPECT_TRUE(hook.changed);
 
     // A thousand cycles, with a scanned subgalaxy each time: the sanitizer
     // build reports any record or string left behind.
@@ -160,10 +156,11 @@ TEST(Universe, RequestPassServesScansAndReleases)
 
     // Pass 1: the fixture is scanned, its links lead as far as they can.
     fx.request = REQUEST_SCAN;
-    update_universe(fixture::fake_widget());
-    EXPECT_EQ(scanMessageWidget, fixture::fake_widget());
-    ASSERT_EQ(NoticeRecorder::calls().size(), 1u);
-    EXPECT_EQ(NoticeRecorder::calls()[0].second, dir.path() + "/");
+    update_universe(notices.hook);
+    EXPECT_TRUE(notices.hook.changed);
+    ASSERT_EQ(notices.calls.size(), 1u);
+    EXPECT_EQ(notices.calls[0].first, &notices);
+    EXPECT_EQ(notices.calls[0].second, dir.path() + "/");
     EXPECT_EQ(fx.request, REQUEST_NONE);
     ASSERT_EQ(fx.childCount, 4);
     Star *sub = child(fx, "sub");
@@ -174,36 +171,36 @@ TEST(Universe, RequestPassServesScansAndReleases)
 
     // Pass 2: scanning sub takes the links deeper.
     sub->request = REQUEST_SCAN;
-    update_universe(fixture::fake_widget());
+    update_universe(notices.hook);
     EXPECT_EQ(rel->target, child(*sub, "f"));
     EXPECT_EQ(abs->target, child(*sub, "f"));
 
     // An idle pass changes nothing and resolves nothing.
     rel->target = &rootGalaxy;
-    update_universe(fixture::fake_widget());
-    EXPECT_FALSE(universeChanged);
+    update_universe(notices.hook);
+    EXPECT_FALSE(notices.hook.changed);
     EXPECT_EQ(rel->target, &rootGalaxy);
 
     // Releasing a galaxy that was never scanned still re-resolves.
     child(fx, "idle")->request = REQUEST_RELEASE;
-    update_universe(fixture::fake_widget());
-    EXPECT_TRUE(universeChanged);
+    update_universe(notices.hook);
+    EXPECT_TRUE(notices.hook.changed);
     EXPECT_EQ(rel->target, child(*sub, "f"));
 
     // Releasing sub brings the links back to it.
     sub->request = REQUEST_RELEASE;
-    update_universe(fixture::fake_widget());
+    update_universe(notices.hook);
     EXPECT_EQ(sub->scanned, 0);
     EXPECT_EQ(sub->request, REQUEST_NONE);
     EXPECT_EQ(rel->target, sub);
 
     // Both a galaxy and its descendant ask: only the galaxy is served, and the
     // descendant's scan goes with it.
-    NoticeRecorder::calls().clear();
+    notices.calls.clear();
     sub->request = REQUEST_SCAN;
     fx.request = REQUEST_RELEASE;
-    update_universe(fixture::fake_widget());
-    EXPECT_TRUE(NoticeRecorder::calls().empty());
+    update_universe(notices.hook);
+    EXPECT_TRUE(notices.calls.empty());
     EXPECT_EQ(fx.scanned, 0);
     EXPECT_EQ(fx.childCount, 0);
     EXPECT_EQ(fx.request, REQUEST_NONE);

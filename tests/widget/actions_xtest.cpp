@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include "hud/message.h"
-#include "navigation/velocity.h"
 #include "tests/e2e/harness.h"
 #include "tests/widget/action_fixture.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/frame_tick.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(Actions, VelocityActionsReadOneNumber)
         act(c.action, c.params);
         EXPECT_EQ(ms().velocityOp, c.op);
         EXPECT_EQ(ms().velocityOpArg, c.arg);
-        EXPECT_EQ(ms().velocity, 0);  // the action itself never moves anything
+        EXPECT_EQ(ms().flight.velocity, 0);  // the action itself never moves anything
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Actions, CursorActionsNeedBothNumbersOrTakeNone)
         EXPECT_EQ(ms().cursorOp, c.op);
         EXPECT_EQ(ms().cursorOpArgX, c.x);
         EXPECT_EQ(ms().cursorOpArgY, c.y);
-        EXPECT_EQ(ms().cursorDx, 0);
+        EXPECT_EQ(ms().flight.cursorDx, 0);
     }
 }
 
@@ -115,8 +115,8 @@ TEST_F(Actions, InstalledOperationsRunEveryFrameUntilReplaced)
     act("addVelocity", {"0.05"});
     act("moveCursor", {"-0.2", "0"});
     frame_tick(w);
-    EXPECT_DOUBLE_EQ(ms().velocity, 0.05);
-    EXPECT_EQ(ms().cursorDx, -64);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.05);
+    EXPECT_EQ(ms().flight.cursorDx, -64);
     // Actions of other kinds leave both operations installed.
     act("toggleShowing", {"label"});
     act("toggleShowing", {"label"});
@@ -124,24 +124,24 @@ TEST_F(Actions, InstalledOperationsRunEveryFrameUntilReplaced)
     act("stop");
     act("changeFlyingMode", {"polar"});
     frame_tick(w);
-    EXPECT_DOUBLE_EQ(ms().velocity, 0.05 + 0.05 / 1.05);
-    EXPECT_EQ(ms().cursorDx, -128);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.05 + 0.05 / 1.05);
+    EXPECT_EQ(ms().flight.cursorDx, -128);
     // The cursor moves on until the clamp holds it at 0.8 of the half-width;
     // from then on the view keeps turning at that rate.
     for (int i = 0; i < 5; ++i)
         frame_tick(w);
-    EXPECT_EQ(ms().cursorDx, -256);
-    const Vec3 before = ms().viewpoint.forward;
+    EXPECT_EQ(ms().flight.cursorDx, -256);
+    const Vec3 before = ms().flight.viewpoint.forward;
     frame_tick(w);
-    EXPECT_EQ(ms().cursorDx, -256);
-    EXPECT_NE(ms().viewpoint.forward.x, before.x);
+    EXPECT_EQ(ms().flight.cursorDx, -256);
+    EXPECT_NE(ms().flight.viewpoint.forward.x, before.x);
     // Braking replaces the acceleration and ends at exactly 0.
     act("brake", {"0.1"});
-    for (int i = 0; i < 60 && ms().velocity != 0; ++i)
+    for (int i = 0; i < 60 && ms().flight.velocity != 0; ++i)
         frame_tick(w);
-    EXPECT_EQ(ms().velocity, 0);
+    EXPECT_EQ(ms().flight.velocity, 0);
     frame_tick(w);
-    EXPECT_EQ(ms().velocity, 0);
+    EXPECT_EQ(ms().flight.velocity, 0);
 }
 
 TEST_F(Actions, FreezeStopsTheViewerButNotTheOperations)
@@ -149,23 +149,23 @@ TEST_F(Actions, FreezeStopsTheViewerButNotTheOperations)
     act("setVelocity", {"4"});
     frame_tick(w);
     act("freeze");
-    EXPECT_TRUE(ms().frozen);
-    const Vec3 at = ms().viewpoint.levels[0].position;
+    EXPECT_TRUE(ms().flight.frozen);
+    const Vec3 at = ms().flight.viewpoint.levels[0].position;
     act("addVelocity", {"1"});
     frame_tick(w);
     frame_tick(w);
-    EXPECT_DOUBLE_EQ(ms().velocity, 4 + 1.0 / 5 + 1 / (1 + 4 + 1.0 / 5));
-    EXPECT_EQ(ms().viewpoint.levels[0].position.z, at.z);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 4 + 1.0 / 5 + 1 / (1 + 4 + 1.0 / 5));
+    EXPECT_EQ(ms().flight.viewpoint.levels[0].position.z, at.z);
     act("freeze");
-    EXPECT_FALSE(ms().frozen);
+    EXPECT_FALSE(ms().flight.frozen);
     frame_tick(w);
-    EXPECT_GT(ms().viewpoint.levels[0].position.z, at.z);
+    EXPECT_GT(ms().flight.viewpoint.levels[0].position.z, at.z);
 }
 
 TEST_F(Actions, ModesAndSwitches)
 {
     act("reposition");
-    EXPECT_EQ(ms().navigationState, 2);
+    EXPECT_EQ(ms().flight.navigationState, 2);
 
     struct ModeCase {
         std::vector<std::string> params;
@@ -179,9 +179,9 @@ TEST_F(Actions, ModesAndSwitches)
     };
     for (const ModeCase &c : modes) {
         SCOPED_TRACE((c.params.empty() ? "none" : c.params[0]) + " from " + std::to_string(c.from));
-        ms().flyingMode = c.from;
+        ms().flight.flyingMode = static_cast<FlyingMode>(c.from);
         act("changeFlyingMode", c.params);
-        EXPECT_EQ(ms().flyingMode, c.to);
+        EXPECT_EQ(ms().flight.flyingMode, c.to);
     }
 
     const Boolean info = ms().showInfo, measure = ms().showMeasure, label = ms().showLabel;
@@ -208,7 +208,7 @@ TEST_F(Actions, ModesAndSwitches)
 
     act("freeze");
     act("freeze");
-    EXPECT_FALSE(ms().frozen);
+    EXPECT_FALSE(ms().flight.frozen);
 }
 
 TEST_F(Actions, ThoseWithNothingToDoLeaveEverythingAlone)

@@ -15,6 +15,7 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 #include "widget/idle_frame.h"
+#include "widget/instruments.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(IdleFrame, AtRestTheWindowShowsWhatAFullFrameWouldDraw)
     ASSERT_TRUE(settle());
     EXPECT_EQ(frame_requests(), 0u);
     const Image resting = window();
-    forget_drawn_frame();
+    ms->drawnFrame = FrameKey{};  // as if nothing had been drawn yet
     EXPECT_GT(frame_requests(), 0u);
     const Image redrawn = window();
     EXPECT_EQ(resting.pixels, redrawn.pixels);
@@ -77,16 +78,16 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"cursor offset", [&] { ms->cursorDx += 9; }},
-        {"viewer moved", [&] { ms->viewpoint.levels[ms->viewpoint.depth].position.z += 0.01; }},
-        {"velocity", [&] { ms->velocity = 1e-9; }},
-        {"flying mode", [&] { ms->flyingMode ^= 1; }},
+        {"cursor offset", [&] { ms->flight.cursorDx += 9; }},
+        {"viewer moved", [&] { ms->flight.viewpoint.levels[ms->flight.viewpoint.depth].position.z += 0.01; }},
+        {"velocity", [&] { ms->flight.velocity = 1e-9; }},
+        {"flying mode", [&] { ms->flight.flyingMode = ms->flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR; }},
         {"info panel switch", [&] { ms->showInfo = !ms->showInfo; }},
         {"label switch", [&] { ms->showLabel = !ms->showLabel; }},
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
         {"picked star", [&] { ms->pickedStar = &rootGalaxy.children[0]; }},
         {"surfaces dropped", [&] { surfaces_resize(w); }},
-        {"message on the window", [&] { show_message(w, "Hello\n"); }},
+        {"message on the window", [&] { show_message(message_pen(w), "Hello\n"); }},
         // The root released by the request pass after an idle frame.
         {"universe changed", [&] {
              rootGalaxy.request = REQUEST_RELEASE;
@@ -99,17 +100,26 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         c.change();
         EXPECT_GT(frame_requests(), 0u) << c.what;
         // A moving or turning viewer would never come to rest.
-        ms->velocity = 0;
-        ms->cursorDx = 0;
+        ms->flight.velocity = 0;
+        ms->flight.cursorDx = 0;
     }
     EXPECT_TRUE(settle());
+}
+
+TEST_F(IdleFrame, StateTheDrawingDoesNotReadDrawsNothing)
+{
+    ASSERT_TRUE(settle());
+    ms->flight.frozen = true;  // a viewer at rest frozen: the same picture
+    ms->pitchLimit += 5;       // read by flight alone, and frozen flight makes no step
+    ms->velocityOpArg = 0.5;   // no operation installed to use it
+    EXPECT_EQ(frame_requests(), 0u);
 }
 
 TEST_F(IdleFrame, AMessageIsCoveredAndAnExposeRepaintsWhileAtRest)
 {
     ASSERT_TRUE(settle());
     const Image resting = window();
-    show_message(w, "Scanning...\n/some/where/\n");
+    show_message(message_pen(w), "Scanning...\n/some/where/\n");
     ASSERT_NE(window().pixels, resting.pixels);
     frame_requests();
     EXPECT_EQ(window().pixels, resting.pixels);

@@ -4,11 +4,11 @@
 
 #include <X11/IntrinsicP.h>
 
+#include "hud/fonts.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "widget/fonts.h"
 #include "widget/frame_tick.h"
 
 namespace {
@@ -40,16 +40,16 @@ TEST_F(Surfaces, FirstFrameBuildsEverySetFromItsList)
     ASSERT_NE(ms.pixmap, static_cast<Pixmap>(None));
     EXPECT_EQ(ms.centerX, 320);
     EXPECT_EQ(ms.centerY, 240);
-    EXPECT_EQ(ms.headingTapeArea.x, 214);
-    EXPECT_EQ(ms.planetGCSets[1][1]->count, ms.innerPlanetColors->count);
-    EXPECT_EQ(ms.planetGCSets[1][1]->count, 4);
-    EXPECT_EQ(ms.galaxyGCSets[0][1]->count, 2);
-    EXPECT_EQ(ms.wormholeGCSets[1]->count, 1);
-    ASSERT_EQ(ms.labelFontSets[0]->count, 5);
+    EXPECT_EQ(ms.hud.headingTapeArea.x, 214);
+    EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, ms.innerPlanetColors->count);
+    EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, 4);
+    EXPECT_EQ(ms.pens.galaxyGCSets[0][1]->count, 2);
+    EXPECT_EQ(ms.pens.wormholeGCSets[1]->count, 1);
+    ASSERT_EQ(ms.pens.labelFontSets[0]->count, 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ms.labelFontSets[0]->fonts[i], ms.labelFontSets[1]->fonts[i]);
-        EXPECT_EQ(ms.labelFontSets[0]->heights[i], ms.labelFonts->fonts[i]->ascent + ms.labelFonts->fonts[i]->descent);
-        EXPECT_NE(ms.labelFontSets[0]->gcs[i], ms.labelFontSets[1]->gcs[i]);
+        EXPECT_EQ(ms.pens.labelFontSets[0]->fonts[i], ms.pens.labelFontSets[1]->fonts[i]);
+        EXPECT_EQ(ms.pens.labelFontSets[0]->heights[i], ms.labelFonts->fonts[i]->ascent + ms.labelFonts->fonts[i]->descent);
+        EXPECT_NE(ms.pens.labelFontSets[0]->gcs[i], ms.pens.labelFontSets[1]->gcs[i]);
     }
     const e2e::Image img = grab(app.display(), XtWindow(w));
     EXPECT_EQ(img.at(639, 479), rgb_of(app.display(), "rgb:0/0/2"));
@@ -72,7 +72,7 @@ TEST_F(Surfaces, ResizeDropsThemAndTheNextFrameRebuildsAtTheNewSize)
     frame_tick(w);
     EXPECT_EQ(ms.centerX, 400);
     EXPECT_EQ(ms.centerY, 300);
-    EXPECT_EQ(ms.headingTapeArea.width, 800 / 3);
+    EXPECT_EQ(ms.hud.headingTapeArea.width, 800 / 3);
     EXPECT_EQ(grab(app.display(), XtWindow(w)).at(795, 595), rgb_of(app.display(), "rgb:0/0/2"));
 }
 
@@ -104,14 +104,14 @@ TEST_F(Surfaces, ListsThatFailedEntirelyStillGiveOneEntry)
     ms.innerPlanetColors = nullptr;
     ms.infoFont = nullptr;
     frame_tick(w);
-    ASSERT_EQ(ms.labelFontSets[1]->count, 1);
+    ASSERT_EQ(ms.pens.labelFontSets[1]->count, 1);
     XFontStruct *font = server_default_font(app.display());
-    EXPECT_EQ(ms.labelFontSets[1]->fonts[0], font);
-    EXPECT_EQ(ms.labelFontSets[1]->heights[0], font->ascent + font->descent);
-    EXPECT_EQ(ms.planetGCSets[1][1]->count, 1);
+    EXPECT_EQ(ms.pens.labelFontSets[1]->fonts[0], font);
+    EXPECT_EQ(ms.pens.labelFontSets[1]->heights[0], font->ascent + font->descent);
+    EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, 1);
     // The default font's GC draws text without a server error.
-    XDrawString(app.display(), ms.pixmap, ms.labelFontSets[1]->gcs[0], 10, 20, "label", 5);
-    XDrawString(app.display(), ms.pixmap, ms.infoGC, 10, 40, "info", 4);
+    XDrawString(app.display(), ms.pixmap, ms.pens.labelFontSets[1]->gcs[0], 10, 20, "label", 5);
+    XDrawString(app.display(), ms.pixmap, ms.hud.infoGC, 10, 40, "info", 4);
     XSync(app.display(), False);
     frame_tick(w);
 }

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "navigation/velocity.h"
 #include "tests/widget/action_fixture.h"
 #include "widget/actions.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 
@@ -185,13 +185,13 @@ TEST_F(Bindings, SpaceAndShiftBAccelerate)
 TEST_F(Bindings, LetterKeys)
 {
     key(XK_z, true);
-    EXPECT_EQ(ms().navigationState, 2);
+    EXPECT_EQ(ms().flight.navigationState, 2);
     key(XK_x, true);
-    EXPECT_EQ(ms().flyingMode, 1);
+    EXPECT_EQ(ms().flight.flyingMode, 1);
     key(XK_x, true);
-    EXPECT_EQ(ms().flyingMode, 0);
+    EXPECT_EQ(ms().flight.flyingMode, 0);
     key(XK_f, true);
-    EXPECT_TRUE(ms().frozen);
+    EXPECT_TRUE(ms().flight.frozen);
 
     const Boolean info = ms().showInfo, measure = ms().showMeasure, label = ms().showLabel;
     key(XK_v, true);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "navigation/placement.h"
-#include "navigation/render_context.h"
+#include "navigation/view_placement.h"
 #include "navigation/viewpoint.h"
+#include "tests/navigation/flight_fixture.h"
 #include "universe/star.h"
 
 namespace {
@@ -23,12 +23,7 @@ struct ScenePlacement : testing::Test {
 
     void SetUp() override
     {
-        renderContext = RenderContext{};
-        vp.right = {1, 0, 0};
-        vp.up = {0, 1, 0};
-        vp.forward = {0, 0, 1};
-        vp.levels = levels;
-        levels[0] = {1, 1, &root, {0, 0, -2}};
+        upright_view(vp, levels, &root);
         root.kind = STAR_GALAXY;
         root.scanned = 1;
         root.childCount = 2;
@@ -63,7 +58,6 @@ TEST_F(ScenePlacement, FirstFrameNestsPositionsAndScales)
     expect_vec(inner[0].viewPosition, 0.5, 0.05, 2);
     EXPECT_DOUBLE_EQ(inner[0].viewScale, 0.02);
     EXPECT_EQ(inner[0].level, &levels[0]);
-    EXPECT_EQ(renderContext.skipGalaxy, nullptr);
 }
 
 TEST_F(ScenePlacement, UnscannedGalaxyIsPlacedButNotItsContents)
@@ -89,15 +83,13 @@ TEST_F(ScenePlacement, EnteredGalaxyStandsInItsOwnFrame)
     expect_vec(inner[0].viewPosition, 0, 0.5, 0.5);
     EXPECT_DOUBLE_EQ(inner[0].viewScale, 0.2);
     EXPECT_EQ(outer[1].level, &levels[0]);  // the sibling stays with the root's frame
-    EXPECT_EQ(renderContext.skipGalaxy, nullptr);
     EXPECT_EQ(next_level_galaxy(vp, 0), &outer[0]);
 }
 
 TEST_F(ScenePlacement, SkipGalaxyContentsAreLeftToItsLevel)
 {
-    renderContext.skipGalaxy = &outer[0];
     inner[0].level = nullptr;
-    place_star(&levels[0], &root, {0, 0, 2}, 1);
+    place_in_view(&levels[0], &root, {0, 0, 2}, 1, &outer[0]);
     expect_vec(outer[0].viewPosition, 0.5, 0, 2);  // itself placed
     EXPECT_EQ(inner[0].level, nullptr);             // its contents not
 }

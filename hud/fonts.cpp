@@ -1,4 +1,4 @@
-#include "widget/fonts.h"
+#include "hud/fonts.h"
 
 XFontStruct *server_default_font(Display *dpy)
 {

@@ -1,4 +1,4 @@
-#include "widget/text_encoding.h"
+#include "base/text_encoding.h"
 
 #include <strings.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/xt_app.h"
-#include "widget/font_text.h"
+#include "render/font_text.h"
 
 namespace {
 

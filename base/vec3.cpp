@@ -1,4 +1,4 @@
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 #include <cstdio>
 

@@ -1,28 +1,30 @@
+#include "widget/velocity_ops.h"
+
 #include "navigation/velocity.h"
 #include "widget/MainScreenP.h"
 
 void velocity_set(Widget w, double x)
 {
-    screen_part(w).velocity = x;
+    screen_part(w).flight.velocity = x;
 }
 
 void velocity_add(Widget w, double x)
 {
     MainScreenPart &ms = screen_part(w);
-    ms.velocity = velocity_after_add(ms.velocity, x);
+    ms.flight.velocity = velocity_after_add(ms.flight.velocity, x);
 }
 
 void velocity_brake(Widget w, double x)
 {
     MainScreenPart &ms = screen_part(w);
-    ms.velocity = velocity_after_brake(ms.velocity, x);
+    ms.flight.velocity = velocity_after_brake(ms.flight.velocity, x);
 }
 
 void cursor_move_to(Widget w, double a, double b)
 {
     MainScreenPart &ms = screen_part(w);
-    ms.cursorDx = cursor_offset_to(a, ms.centerX);
-    ms.cursorDy = cursor_offset_to(b, ms.centerY);
+    ms.flight.cursorDx = cursor_offset_to(a, ms.centerX);
+    ms.flight.cursorDy = cursor_offset_to(b, ms.centerY);
 }
 
 void cursor_move_by(Widget w, double a, double b)
@@ -35,11 +37,11 @@ void cursor_move_by(Widget w, double a, double b)
         int rootX, rootY, x, y;
         unsigned int mask;
         if (XQueryPointer(XtDisplay(w), XtWindow(w), &root, &child, &rootX, &rootY, &x, &y, &mask)) {
-            ms.cursorDx = x - ms.centerX;
-            ms.cursorDy = y - ms.centerY;
+            ms.flight.cursorDx = x - ms.centerX;
+            ms.flight.cursorDy = y - ms.centerY;
         }
         return;
     }
-    ms.cursorDx = cursor_offset_by(a, ms.centerX, ms.cursorDx);
-    ms.cursorDy = cursor_offset_by(b, ms.centerY, ms.cursorDy);
+    ms.flight.cursorDx = cursor_offset_by(a, ms.centerX, ms.flight.cursorDx);
+    ms.flight.cursorDy = cursor_offset_by(b, ms.centerY, ms.flight.cursorDy);
 }

@@ -11,6 +11,7 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/velocity_ops.h"
 
 namespace {
 
@@ -37,42 +38,42 @@ protected:
 TEST_F(VelocityOps, VelocityFollowsEachOperation)
 {
     velocity_set(w, 1);
-    EXPECT_EQ(ms().velocity, 1);
+    EXPECT_EQ(ms().flight.velocity, 1);
     velocity_brake(w, 0.1);
-    EXPECT_DOUBLE_EQ(ms().velocity, 0.8);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.8);
     velocity_brake(w, 0.1);
-    EXPECT_DOUBLE_EQ(ms().velocity, 0.62);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.62);
     velocity_set(w, 0);
     velocity_add(w, 0.05);
     velocity_add(w, 0.05);
-    EXPECT_DOUBLE_EQ(ms().velocity, 0.05 + 0.05 / 1.05);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.05 + 0.05 / 1.05);
     velocity_set(w, -0.5);
     velocity_brake(w, 0.1);
-    EXPECT_DOUBLE_EQ(ms().velocity, -0.35);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, -0.35);
 }
 
 TEST_F(VelocityOps, CursorMovesToAndByFractionsOfTheHalfSize)
 {
     cursor_move_to(w, 0.5, -0.25);
-    EXPECT_EQ(ms().cursorDx, 160);
-    EXPECT_EQ(ms().cursorDy, -60);
+    EXPECT_EQ(ms().flight.cursorDx, 160);
+    EXPECT_EQ(ms().flight.cursorDy, -60);
     cursor_move_by(w, -0.2, 0);
-    EXPECT_EQ(ms().cursorDx, 96);
-    EXPECT_EQ(ms().cursorDy, -60);
+    EXPECT_EQ(ms().flight.cursorDx, 96);
+    EXPECT_EQ(ms().flight.cursorDy, -60);
     cursor_move_by(w, 0, 0.1);  // one zero is not "follow the pointer"
-    EXPECT_EQ(ms().cursorDx, 96);
-    EXPECT_EQ(ms().cursorDy, -36);
+    EXPECT_EQ(ms().flight.cursorDx, 96);
+    EXPECT_EQ(ms().flight.cursorDy, -36);
     cursor_move_to(w, 0, 0);
-    EXPECT_EQ(ms().cursorDx, 0);
-    EXPECT_EQ(ms().cursorDy, 0);
+    EXPECT_EQ(ms().flight.cursorDx, 0);
+    EXPECT_EQ(ms().flight.cursorDy, 0);
 }
 
 TEST_F(VelocityOps, BothZeroFollowsThePointer)
 {
     warp(XtWindow(w), 400, 100);
     cursor_move_by(w, 0, 0);
-    EXPECT_EQ(ms().cursorDx, 80);
-    EXPECT_EQ(ms().cursorDy, -140);
+    EXPECT_EQ(ms().flight.cursorDx, 80);
+    EXPECT_EQ(ms().flight.cursorDy, -140);
     // Outside the window the offset goes on growing; the frame's clamp limits it.
     warp(DefaultRootWindow(app.display()), 1200, 1000);
     cursor_move_by(w, 0, 0);
@@ -80,8 +81,8 @@ TEST_F(VelocityOps, BothZeroFollowsThePointer)
     Window child;
     XTranslateCoordinates(app.display(), DefaultRootWindow(app.display()), XtWindow(w), 1200, 1000, &x, &y,
                           &child);
-    EXPECT_EQ(ms().cursorDx, x - 320);
-    EXPECT_EQ(ms().cursorDy, y - 240);
+    EXPECT_EQ(ms().flight.cursorDx, x - 320);
+    EXPECT_EQ(ms().flight.cursorDy, y - 240);
 }
 
 TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
@@ -104,8 +105,8 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
         XWarpPointer(dpy, None, XtWindow(w), 0, 0, 0, 0, 300, 200);
         XSync(dpy, False);
         cursor_move_by(w, 0, 0);
-        EXPECT_EQ(ms.cursorDx, -20);
-        EXPECT_EQ(ms.cursorDy, -40);
+        EXPECT_EQ(ms.flight.cursorDx, -20);
+        EXPECT_EQ(ms.flight.cursorDy, -40);
 
         XWarpPointer(dpy, None, RootWindow(dpy, 1), 0, 0, 0, 0, 10, 10);
         XSync(dpy, False);
@@ -114,15 +115,15 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
         unsigned mask;
         ASSERT_FALSE(XQueryPointer(dpy, XtWindow(w), &root, &child, &rx, &ry, &x, &y, &mask));
         cursor_move_by(w, 0, 0);
-        EXPECT_EQ(ms.cursorDx, -20);
-        EXPECT_EQ(ms.cursorDy, -40);
+        EXPECT_EQ(ms.flight.cursorDx, -20);
+        EXPECT_EQ(ms.flight.cursorDy, -40);
 
         // Back on the widget's screen it follows again.
         XWarpPointer(dpy, None, XtWindow(w), 0, 0, 0, 0, 330, 250);
         XSync(dpy, False);
         cursor_move_by(w, 0, 0);
-        EXPECT_EQ(ms.cursorDx, 10);
-        EXPECT_EQ(ms.cursorDy, 10);
+        EXPECT_EQ(ms.flight.cursorDx, 10);
+        EXPECT_EQ(ms.flight.cursorDy, 10);
     }
 }
 

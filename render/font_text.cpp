@@ -1,4 +1,4 @@
-#include "widget/font_text.h"
+#include "render/font_text.h"
 
 #include <langinfo.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "widget/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widget/template_text.h"
+#include "base/template_text.h"
 
 namespace {
 

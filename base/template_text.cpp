@@ -1,4 +1,4 @@
-#include "widget/template_text.h"
+#include "base/template_text.h"
 
 std::string expand_template(const char *text, const char *arg)
 {

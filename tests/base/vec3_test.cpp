@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/vec3.h"
+#include "base/vec3.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "navigation/render_context.h"
-
-RenderContext renderContext;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "base/vec3.h"
+#include "navigation/viewpoint.h"
+
+struct ScenePens;
+struct Star;
+
+// The per-frame record through which the widget's frame, placement and the
+// drawing work together. Filled at the start of every frame's scene; the
+// drawing writes back the galaxy to enter and the star under the cursor.
+struct RenderContext {
+    Display *display;
+    const ScenePens *part;  // the widget's pens: GC sets and label fonts
+    Pixmap pixmap;
+    int width;
+    int height;
+    int centerX;
+    int centerY;
+    Star *enterGalaxy;      // galaxy to enter after drawing, or null
+    Viewpoint *viewpoint;
+    GalaxyLevel *topLevel;  // levels[depth]
+    Star *skipGalaxy;       // the next deeper level's galaxy, drawn by its own level
+    double enterScale;
+    Vec3 enterPosition;
+    // Read by the drawing besides the pens: the cursor for the pick test and
+    // two switches.
+    int cursorDx;
+    int cursorDy;
+    bool showLabel;
+    int currentGalaxyLineWidth;
+    Star *pickedStar;  // the last star drawn under the cursor, or null
+};
+
+extern RenderContext renderContext;
