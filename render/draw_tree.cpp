@@ -35,6 +35,13 @@ ScreenView screen_view()
     return {renderContext.width, renderContext.centerX, renderContext.centerY};
 }
 
+// The benchmarks' baseline sends every request, also those that change no
+// pixel.
+bool sends(bool paints)
+{
+    return paints || renderContext.sendEveryRequest;
+}
+
 // The star's name centred on x with its baseline at y, in the font of the set
 // that best fits the wanted height. Nothing when labels are switched off or
 // the set is missing or empty.
@@ -50,7 +57,7 @@ void draw_label(const Star *star, const LabelFontSet *set, int wanted, int x, in
     const int w = font_text_width(set->fonts[i], text);
     const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
     const short sy = clamp_to_short(y);
-    if (string_paints(set->fonts[i], sx, sy, w, renderContext.width, renderContext.height))
+    if (sends(string_paints(set->fonts[i], sx, sy, w, renderContext.width, renderContext.height)))
         draw_font_text(renderContext.display, renderContext.pixmap, set->gcs[i], sx, sy, text);
 }
 
@@ -107,9 +114,9 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
     const int width = pen.view.width;
     // A planet of radius 0 draws nothing, and neither does one off the pixmap:
     // it is still measured, labelled and picked as any other.
-    const GC disc = gc != nullptr && fill_arc_paints(x, y, size, size, width, pen.height) ? gc : nullptr;
-    const bool rim = thin_arc_paints(x, y, size, size, width, pen.height);
-    if (R < kLabelRadius && rim && !sendEveryRequest) {
+    const GC disc = gc != nullptr && sends(fill_arc_paints(x, y, size, size, width, pen.height)) ? gc : nullptr;
+    const bool rim = sends(thin_arc_paints(x, y, size, size, width, pen.height));
+    if (R < kLabelRadius && rim && !renderContext.sendEveryRequest) {
         planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, width, pen.height);
     } else {
         flush_planets(pen);
@@ -156,7 +163,7 @@ GC galaxy_gc(const Star *star, int side)
 
 void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
 {
-    if (gc == nullptr || !segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height))
+    if (gc == nullptr || !sends(segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height)))
         return;
     XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
                        JoinMiter);
@@ -193,7 +200,7 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
     }
     RingSegments ring;
-    if (ball_off_pixmap(v, r, lineWidth, view.width, renderContext.height, view.centerX, view.centerY)) {
+    if (!renderContext.sendEveryRequest && ball_off_pixmap(v, r, lineWidth, view.width, renderContext.height, view.centerX, view.centerY)) {
         ring.backCount = 0;  // nothing of it would reach the pixmap
         ring.frontCount = 0;
     } else {
@@ -210,7 +217,7 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         draw_children(star, side);
         // The contents may share this GC and have set other attributes.
         draw_half(gc, lineWidth, ring.front, ring.frontCount);
-    } else if (sendEveryRequest) {
+    } else if (renderContext.sendEveryRequest) {
         draw_half(gc, lineWidth, ring.back, ring.backCount);
         draw_half(gc, lineWidth, ring.front, ring.frontCount);
     } else {
@@ -246,13 +253,13 @@ void draw_curve(const Star *star, GC gc)
     const ScreenView view = screen_view();
     Vec3 lo, hi;
     curve_bounds(a, b, ta, tb, lo, hi);
-    if (box_off_pixmap(lo, hi, 0, view.width, renderContext.height, view.centerX, view.centerY))
+    if (!renderContext.sendEveryRequest && box_off_pixmap(lo, hi, 0, view.width, renderContext.height, view.centerX, view.centerY))
         return;  // nothing of it would reach the pixmap
     Vec3 points[kCurvePoints];
     curve_points(a, b, ta, tb, points);
     XSegment segments[kCurvePoints - 1];
     const int n = curve_segments(points, view, segments);
-    if (segments_paint(segments, n, 0, view.width, renderContext.height))
+    if (sends(segments_paint(segments, n, 0, view.width, renderContext.height)))
         XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
 }
 
@@ -266,7 +273,7 @@ void draw_wormhole(Star *star, const Vec3 &v, int side)
         const int R = draw_radius(renderContext.width, star->viewScale, vec3_length(v));
         const unsigned size = 2u * static_cast<unsigned>(R);
         const int x = s.x - R, y = s.y - R;
-        if (gc != nullptr && thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height))
+        if (gc != nullptr && sends(thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height)))
             XDrawArc(renderContext.display, renderContext.pixmap, gc, x, y, size, size, 0, kFullCircle);
         if (R >= kLabelRadius)
             draw_label(star, pens.labelFontSets[side], R / 4, s.x, s.y);
