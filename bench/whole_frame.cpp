@@ -25,7 +25,7 @@
 #include "bench/frame_universe.h"
 #include "hud/hud.h"
 #include "navigation/navigation_step.h"
-#include "render/paints.h"
+#include "render/render_context.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
@@ -132,13 +132,13 @@ int main(int argc, char **argv)
     const long stars = stars_in_reach(rootGalaxy);
     for (int round = 0; round < rounds; ++round)
         for (int block = 0; block < 2; ++block) {
-            sendEveryRequest = (round + block) % 2 == 0;
+            renderContext.sendEveryRequest = (round + block) % 2 == 0;
             const double c0 = cpu_now(), s0 = process_cpu(xvfb);
             for (int i = 0; i < frames; ++i)
                 frame(i);
             XSync(app.display(), False);
             const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
-            std::printf("%d %s %.4f %.4f %ld\n", round, sendEveryRequest ? "today" : "new", client * 1e3,
+            std::printf("%d %s %.4f %.4f %ld\n", round, renderContext.sendEveryRequest ? "today" : "new", client * 1e3,
                         server * 1e3, stars);
         }
     return 0;

@@ -2,19 +2,14 @@
 // which may be galaxies again, so the whole recursion lives in this file.
 
 #include <algorithm>
-#include <cstring>
 
-#include "base/numeric.h"
 #include "navigation/view_placement.h"
 #include "render/children_order.h"
 #include "render/colors.h"
 #include "render/draw.h"
-#include "render/font_text.h"
 #include "render/galaxy_rules.h"
-#include "render/label_font.h"
-#include "render/paints.h"
+#include "render/leaf_draw.h"
 #include "render/pick.h"
-#include "render/planet_batch.h"
 #include "render/projection.h"
 #include "render/ring.h"
 #include "render/wormhole_curve.h"
@@ -22,107 +17,11 @@
 
 namespace {
 
-constexpr int kFullCircle = 360 * 64;    // X arc angles are in 1/64 degree
-constexpr int kLabelRadius = 4;          // discs smaller than this carry no label
 constexpr double kLabelFactor = 100.0;   // a galaxy's label height per unit of apparent size
 constexpr int kMaxLineWidth = 255;
 constexpr double kTangentFactor = 0.2;   // a wormhole's tangent length in span-galaxy radii
 
 void draw_star(Star *star, const Vec3 &v, int side);
-
-ScreenView screen_view()
-{
-    return {renderContext.width, renderContext.centerX, renderContext.centerY};
-}
-
-// The star's name centred on x with its baseline at y, in the font of the set
-// that best fits the wanted height. Nothing when labels are switched off or
-// the set is missing or empty.
-void draw_label(const Star *star, const LabelFontSet *set, int wanted, int x, int y)
-{
-    if (!renderContext.showLabel || set == nullptr || set->count < 1 || star->name == nullptr)
-        return;
-    const int i = choose_label_font(set->heights, set->count, wanted);
-    if (set->fonts[i] == nullptr)
-        return;
-    const int length = static_cast<int>(std::strlen(star->name));
-    const FontText text = font_text(renderContext.display, set->fonts[i], star->name, length);
-    const int w = font_text_width(set->fonts[i], text);
-    const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
-    const short sy = clamp_to_short(y);
-    if (string_paints(set->fonts[i], sx, sy, w, renderContext.width, renderContext.height))
-        draw_font_text(renderContext.display, renderContext.pixmap, set->gcs[i], sx, sy, text);
-}
-
-// What drawing a planet reads besides the planet, gathered once per galaxy:
-// a galaxy's children are mostly planets, and nothing drawing does changes
-// these while its children are drawn.
-struct PlanetPen {
-    Display *display;
-    Pixmap pixmap;
-    GC outline;
-    const ColorGCSet *sets[2];  // [readable]
-    const LabelFontSet *labels;
-    ScreenView view;
-    int height;
-    long long cursorX;
-    long long cursorY;
-};
-
-PlanetPen planet_pen(int side)
-{
-    const ScenePens &pens = *renderContext.part;
-    return {renderContext.display,
-            renderContext.pixmap,
-            pens.backgroundGC,
-            {pens.planetGCSets[side][0], pens.planetGCSets[side][1]},
-            pens.labelFontSets[side],
-            screen_view(),
-            renderContext.height,
-            cursor_at(renderContext.centerX, renderContext.cursorDx),
-            cursor_at(renderContext.centerY, renderContext.cursorDy)};
-}
-
-// Sends the small planets gathered so far.
-void flush_planets(const PlanetPen &pen)
-{
-    planet_batch_flush(planetBatch, pen.display, pen.pixmap, pen.outline);
-}
-
-// A filled disc with an outline in the background colour, its label when it is
-// large enough, and the pick test. A planet too small for a label may wait in
-// planetBatch: whoever draws next on the pixmap calls flush_planets first.
-// Inline: most stars are planets.
-inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
-{
-    if (!in_view_cone(v))
-        return;
-    const GC gc = color_gc(pen.sets[readable_index(star->readable)], star->colorSeed);
-    const ScreenPoint s = project_point(v, pen.view);
-    // Held below kMaxDrawRadius: a closer planet covers the window all the same.
-    const int R = draw_radius(pen.view.width, star->viewScale, vec3_length(v));
-    const int x = s.x - R;
-    const int y = s.y - R;
-    const unsigned size = 2u * static_cast<unsigned>(R);
-    const int width = pen.view.width;
-    // A planet of radius 0 draws nothing, and neither does one off the pixmap:
-    // it is still measured, labelled and picked as any other.
-    const GC disc = gc != nullptr && fill_arc_paints(x, y, size, size, width, pen.height) ? gc : nullptr;
-    const bool rim = thin_arc_paints(x, y, size, size, width, pen.height);
-    if (R < kLabelRadius && rim && !sendEveryRequest) {
-        planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, width, pen.height);
-    } else {
-        flush_planets(pen);
-        if (disc != nullptr)
-            XFillArc(pen.display, pen.pixmap, disc, x, y, size, size, 0, kFullCircle);
-        if (rim)
-            XDrawArc(pen.display, pen.pixmap, pen.outline, x, y, size, size, 0, kFullCircle);
-        if (R >= kLabelRadius)
-            draw_label(star, pen.labels, R / 4, s.x, s.y - R);
-    }
-    if (pick_hit(pen.cursorX, pen.cursorY, s.x, s.y, R))
-        renderContext.pickedStar = star;
-}
 
 // A galaxy's children, farthest first; planets inline with one pen.
 void draw_children(Star *galaxy, int side)
@@ -156,7 +55,7 @@ GC galaxy_gc(const Star *star, int side)
 
 void draw_half(GC gc, int lineWidth, XSegment *segments, int count)
 {
-    if (gc == nullptr || !segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height))
+    if (gc == nullptr || !sends(segments_paint(segments, count, lineWidth, renderContext.width, renderContext.height)))
         return;
     XSetLineAttributes(renderContext.display, gc, static_cast<unsigned>(lineWidth), LineSolid, CapNotLast,
                        JoinMiter);
@@ -193,7 +92,7 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         lineWidth = w < 0 ? 0 : (w > kMaxLineWidth ? kMaxLineWidth : w);
     }
     RingSegments ring;
-    if (ball_off_pixmap(v, r, lineWidth, view.width, renderContext.height, view.centerX, view.centerY)) {
+    if (!renderContext.sendEveryRequest && ball_off_pixmap(v, r, lineWidth, view.width, renderContext.height, view.centerX, view.centerY)) {
         ring.backCount = 0;  // nothing of it would reach the pixmap
         ring.frontCount = 0;
     } else {
@@ -210,7 +109,7 @@ void draw_galaxy(Star *star, const Vec3 &v, int side)
         draw_children(star, side);
         // The contents may share this GC and have set other attributes.
         draw_half(gc, lineWidth, ring.front, ring.frontCount);
-    } else if (sendEveryRequest) {
+    } else if (renderContext.sendEveryRequest) {
         draw_half(gc, lineWidth, ring.back, ring.backCount);
         draw_half(gc, lineWidth, ring.front, ring.frontCount);
     } else {
@@ -246,13 +145,13 @@ void draw_curve(const Star *star, GC gc)
     const ScreenView view = screen_view();
     Vec3 lo, hi;
     curve_bounds(a, b, ta, tb, lo, hi);
-    if (box_off_pixmap(lo, hi, 0, view.width, renderContext.height, view.centerX, view.centerY))
+    if (!renderContext.sendEveryRequest && box_off_pixmap(lo, hi, 0, view.width, renderContext.height, view.centerX, view.centerY))
         return;  // nothing of it would reach the pixmap
     Vec3 points[kCurvePoints];
     curve_points(a, b, ta, tb, points);
     XSegment segments[kCurvePoints - 1];
     const int n = curve_segments(points, view, segments);
-    if (segments_paint(segments, n, 0, view.width, renderContext.height))
+    if (sends(segments_paint(segments, n, 0, view.width, renderContext.height)))
         XDrawSegments(renderContext.display, renderContext.pixmap, gc, segments, n);
 }
 
@@ -266,7 +165,7 @@ void draw_wormhole(Star *star, const Vec3 &v, int side)
         const int R = draw_radius(renderContext.width, star->viewScale, vec3_length(v));
         const unsigned size = 2u * static_cast<unsigned>(R);
         const int x = s.x - R, y = s.y - R;
-        if (gc != nullptr && thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height))
+        if (gc != nullptr && sends(thin_arc_paints(x, y, size, size, renderContext.width, renderContext.height)))
             XDrawArc(renderContext.display, renderContext.pixmap, gc, x, y, size, size, 0, kFullCircle);
         if (R >= kLabelRadius)
             draw_label(star, pens.labelFontSets[side], R / 4, s.x, s.y);

@@ -5,12 +5,8 @@
 
 #include "render/projection.h"
 
-bool sendEveryRequest = false;
-
 bool segments_paint(const XSegment *segments, int count, int lineWidth, int width, int height)
 {
-    if (sendEveryRequest)
-        return true;
     if (count <= 0)
         return false;
     // A wide line reaches half its width beside the segment, a thin one a
@@ -27,8 +23,6 @@ bool segments_paint(const XSegment *segments, int count, int lineWidth, int widt
 
 bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY)
 {
-    if (sendEveryRequest)
-        return false;
     if (!(lo.z > kNearPlane) || !std::isfinite(hi.z))
         return false;
     // The extremes of a / z over the box, a from its low to its high end.
@@ -55,8 +49,6 @@ bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int
 
 bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)
 {
-    if (sendEveryRequest)
-        return true;
     const int ascent = std::max(font->ascent, static_cast<int>(font->max_bounds.ascent));
     const int descent = std::max(font->descent, static_cast<int>(font->max_bounds.descent));
     if (font->min_bounds.width < 0)

@@ -10,9 +10,6 @@
 // pixmap, and arcs that the server draws as nothing at all. Picking, label
 // size tests and galaxy requests do not depend on these answers.
 
-// Set only by the benchmarks: every request is sent, as before this cut.
-extern bool sendEveryRequest;
-
 // The pixels an item may touch, an inclusive box, meet the pixmap.
 inline bool box_meets(long x0, long y0, long x1, long y1, int width, int height)
 {
@@ -23,8 +20,6 @@ inline bool box_meets(long x0, long y0, long x1, long y1, int width, int height)
 // fills no pixel; otherwise its pixels lie inside the box.
 inline bool fill_arc_paints(int x, int y, unsigned w, unsigned h, int width, int height)
 {
-    if (sendEveryRequest)
-        return true;
     return w != 0 && h != 0 && box_meets(x, y, long{x} + w, long{y} + h, width, height);
 }
 
@@ -34,8 +29,6 @@ inline bool fill_arc_paints(int x, int y, unsigned w, unsigned h, int width, int
 // with a wider line: the rule holds for thin lines only.
 inline bool thin_arc_paints(int x, int y, unsigned w, unsigned h, int width, int height)
 {
-    if (sendEveryRequest)
-        return true;
     return (w != 0 || h != 0) && box_meets(long{x} - 1, long{y} - 1, long{x} + w + 1, long{y} + h + 1, width, height);
 }
 
@@ -47,7 +40,7 @@ bool segments_paint(const XSegment *segments, int count, int lineWidth, int widt
 // project_point does, unclamped) wholly outside the pixmap with a line of
 // lineWidth round it: what is drawn inside it paints nothing and need not
 // even be worked out. False whenever the box reaches the near plane or a
-// point of it would be clamped, and when every request is sent.
+// point of it would be clamped.
 bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY);
 
 // The same for the ball round v of the given radius (a galaxy's ring).

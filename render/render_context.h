@@ -32,6 +32,9 @@ struct RenderContext {
     bool showLabel;
     int currentGalaxyLineWidth;
     Star *pickedStar;  // the last star drawn under the cursor, or null
+    // Set only by the benchmarks' baseline: every request is sent, also those
+    // that change no pixel, as the scene once did.
+    bool sendEveryRequest;
 };
 
 extern RenderContext renderContext;

@@ -213,15 +213,4 @@ TEST_F(Paints, StringsWhollyOffThePixmapDrawNothing)
     EXPECT_GT(dropped, 500);
 }
 
-// The benchmarks' baseline sends everything, empty or not.
-TEST_F(Paints, EverythingPaintsWhenEveryRequestIsSent)
-{
-    sendEveryRequest = true;
-    const XSegment far{-100, -100, -90, -90};
-    const bool all = fill_arc_paints(5, 5, 0, 0, kW, kH) && thin_arc_paints(-50, -50, 0, 0, kW, kH) &&
-                     segments_paint(&far, 1, 0, kW, kH);
-    sendEveryRequest = false;
-    EXPECT_TRUE(all);
-}
-
 }  // namespace
