@@ -577,7 +577,8 @@ void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int stars
 
 }  // namespace
 
-// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | galaxies stars-per-galaxy]
+// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | --big-galaxy |
+//                     galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
     // --scene-only [frames]: just the scene code, X calls skipped, for a profiler.
@@ -589,6 +590,9 @@ int main(int argc, char **argv)
     const bool digestOnly = mode == "--digest";
     const bool pixelsOnly = mode == "--pixels";
     const bool scale = mode == "--scale";
+    // --big-galaxy: one galaxy of 4,096 stars in view (a raised maxStars)
+    // against the default scene of 20 galaxies of 256, in the same run.
+    const bool big = mode == "--big-galaxy";
     int galaxies = 20, starsPerGalaxy = 256;
     if (argc > 2 && mode[0] != '-') {
         galaxies = std::atoi(argv[1]);
@@ -656,6 +660,35 @@ int main(int argc, char **argv)
             std::printf("%8ld %9d %11.3f %11.3f %7.2f %15.4f\n", c.placed, g, c.frame * 1e3, c.replay * 1e3,
                         c.frame / c.replay, c.frame * 1e6 / static_cast<double>(c.placed));
         }
+        XCloseDisplay(dpy);
+        return 0;
+    }
+
+    if (big) {
+        // Five measurements of each, alternating; each a median of rounds.
+        std::vector<double> baseFrames, oneFrames, ratios;
+        long basePlaced = 0, onePlaced = 0;
+        for (int i = 0; i < 5; ++i) {
+            build_scene(universe, vp, galaxies, starsPerGalaxy);
+            const Costs base = measure(dpy, win, part, universe, false);
+            build_scene(universe, vp, 1, 4096);
+            const Costs one = measure(dpy, win, part, universe, false);
+            basePlaced = base.placed;
+            onePlaced = one.placed;
+            baseFrames.push_back(base.frame * 1e3);
+            oneFrames.push_back(one.frame * 1e3);
+            ratios.push_back(one.frame / base.frame);
+        }
+        for (auto *v : {&baseFrames, &oneFrames, &ratios})
+            std::sort(v->begin(), v->end());
+        const auto show = [](const char *what, long placed, const std::vector<double> &v) {
+            std::printf("%-22s %6ld stars: client CPU per frame %.3f / %.3f / %.3f ms (min/median/max)\n", what,
+                        placed, v.front(), v[v.size() / 2], v.back());
+        };
+        show("20 galaxies of 256", basePlaced, baseFrames);
+        show("1 galaxy of 4096", onePlaced, oneFrames);
+        std::printf("ratio one galaxy of 4096 / default scene: %.2f / %.2f / %.2f\n", ratios.front(),
+                    ratios[ratios.size() / 2], ratios.back());
         XCloseDisplay(dpy);
         return 0;
     }

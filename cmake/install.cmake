@@ -19,5 +19,7 @@ set(DIRNAUT_APPDEFAULTDIR "${XT_APPDEFAULTDIR}" CACHE STRING
 install(TARGETS dirnaut RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DIRNAUT_APP_DEFAULTS_FILE} DESTINATION ${DIRNAUT_APPDEFAULTDIR})
 install(FILES doc/dirnaut.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Bindings for the autopilot, which a user loads with xrdb -merge.
+install(FILES doc/Dirnaut-navigator.ad DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES shell/dirnaut.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES shell/dirnaut.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

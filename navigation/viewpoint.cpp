@@ -7,20 +7,28 @@
 
 int viewpoint_init(Viewpoint &vp)
 {
-    vp.depth = 0;
-    vec3_set(vp.right, 1, 0, 0);
-    vec3_set(vp.up, 0, 1, 0);
-    vec3_set(vp.forward, 0, 0, 1);
     // Plain allocation: the block lives inside a raw widget record for the whole run.
     vp.levels = static_cast<GalaxyLevel *>(std::calloc(kGalaxyStackSize, sizeof(GalaxyLevel)));
     if (vp.levels == nullptr)
         return -1;
+    vp.depth = 0;
+    viewpoint_home(vp);
+    return 0;
+}
+
+void viewpoint_home(Viewpoint &vp)
+{
+    for (int i = 1; i <= vp.depth && i < kGalaxyStackSize; ++i)
+        vp.levels[i].galaxy = nullptr;
+    vp.depth = 0;
+    vec3_set(vp.right, 1, 0, 0);
+    vec3_set(vp.up, 0, 1, 0);
+    vec3_set(vp.forward, 0, 0, 1);
     GalaxyLevel &root = vp.levels[0];
     root.scale = 1;
     root.cumulativeScale = 1;
     root.galaxy = &rootGalaxy;
     vec3_set(root.position, 0, 0, -2);  // two radii behind the root's centre, looking at it
-    return 0;
 }
 
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale)

@@ -24,5 +24,8 @@ struct Viewpoint {
 };
 
 int viewpoint_init(Viewpoint &vp);
+// Back to the start: the root level alone, upright, two radii in front of
+// its centre.
+void viewpoint_home(Viewpoint &vp);
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale);
 double leave_galaxy(Viewpoint &vp);

@@ -18,13 +18,35 @@
 
 namespace {
 
+constexpr std::size_t kTextPerStar = sizeof(dirent::d_name) + PATH_MAX + 1;
+
+int maxStars = kDefaultMaxStars;
+
 // A scan builds its stars here, so the galaxy's own array is allocated once,
-// at its final size.
-Star scanScratch[kMaxStars];
+// at its final size. Made for the limit in force at the first scan after it
+// is set.
+Star *scanScratch = nullptr;
+int scratchCapacity = 0;
 
 // Their names and paths are written one after another here until the block is
-// made; only the bytes a scan writes are ever touched.
-char scanText[kMaxStars * (sizeof(dirent::d_name) + PATH_MAX + 1)];
+// made; only the bytes a scan writes are ever touched, so the pages of the
+// room a large limit reserves are never taken unless a scan fills them.
+char *scanText = nullptr;
+
+bool ensure_scratch()
+{
+    if (scratchCapacity == maxStars)
+        return true;
+    std::free(scanScratch);
+    std::free(scanText);
+    scratchCapacity = 0;
+    scanScratch = static_cast<Star *>(std::malloc(sizeof(Star) * static_cast<std::size_t>(maxStars)));
+    scanText = static_cast<char *>(std::malloc(kTextPerStar * static_cast<std::size_t>(maxStars)));
+    if (scanScratch == nullptr || scanText == nullptr)
+        return false;
+    scratchCapacity = maxStars;
+    return true;
+}
 
 // Paths are formed in buffers as large as the system accepts. An entry whose
 // path would not fit is skipped rather than cut short: a truncated path could
@@ -156,6 +178,19 @@ void discard_scratch(int n)
 
 }  // namespace
 
+bool set_max_stars(int n)
+{
+    const int limit = n < 1 ? kDefaultMaxStars : (n > kMostStars ? kMostStars : n);
+    const bool changed = limit != maxStars;
+    maxStars = limit;
+    return changed;
+}
+
+int max_stars()
+{
+    return maxStars;
+}
+
 void scan_dir(Star *g, UniverseHook *hook)
 {
     g->scanned = 1;
@@ -168,6 +203,8 @@ void scan_dir(Star *g, UniverseHook *hook)
     if (!g->readable)
         return;
 
+    if (!ensure_scratch())
+        return;
     ScanContext ctx{g, std::strlen(g->path), false, getuid(), -1, scanText};
     ctx.inRoot = ctx.pathLength == 1 && g->path[0] == '/';
     if (ctx.pathLength >= sizeof fullPath)
@@ -180,7 +217,7 @@ void scan_dir(Star *g, UniverseHook *hook)
     int n = 0;
     GalaxyEnvelope envelope;
     while (const dirent *entry = readdir(dir)) {
-        if (n == kMaxStars) {
+        if (n == maxStars) {
             std::fprintf(stderr, "scan_dir: too many stars: %d in %s\n", n, g->path);
             break;
         }

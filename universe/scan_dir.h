@@ -2,8 +2,13 @@
 
 #include "universe/star.h"
 
-// The most stars one galaxy holds.
-constexpr int kMaxStars = 256;
+// The most stars one galaxy holds: 256 unless set otherwise, at most 65,536.
+constexpr int kDefaultMaxStars = 256;
+constexpr int kMostStars = 65536;
+// Sets the limit for the scans that follow (below 1: the default; above the
+// most: the most); returns whether it changed.
+bool set_max_stars(int n);
+int max_stars();
 
 // Reads g's directory once and gives g one star per shown entry, placed and
 // sized from names, types, sizes and permissions alone. g must have its path,

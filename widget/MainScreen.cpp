@@ -6,8 +6,11 @@
 
 #include "navigation/viewpoint.h"
 #include "widget/MainScreenP.h"
+#include "universe/scan_dir.h"
+#include "universe/universe.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
+#include "widget/fly_to.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -16,6 +19,7 @@ namespace {
 
 // Xt wants writable strings in its tables.
 char DefaultForeground[] = "XtDefaultForeground", DefaultBackground[] = "XtDefaultBackground";
+char defaultMaxStars[] = "256";
 // Resources without a default stay zero (null) unless a value converts. An
 // empty String default would not do: when the value fails to convert, the
 // toolkit copies the unconverted text into the field instead.
@@ -73,8 +77,13 @@ XtResource resources[] = {
      NoDefault, nullptr},
     {XtNviewAllFiles, XtCViewAllFiles, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(viewAllFiles),
      const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(False)},
+    {XtNstartGalaxy, XtCStartGalaxy, const_cast<char *>(XtRString), sizeof(String), OFFSET(startGalaxy),
+     const_cast<char *>(XtRImmediate), nullptr},
+    {XtNmaxStars, XtCMaxStars, const_cast<char *>(XtRInt), sizeof(int), OFFSET(maxStars),
+     const_cast<char *>(XtRString), defaultMaxStars},
 };
 #undef OFFSET
+static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
 
 void ClassInitialize()
 {
@@ -99,6 +108,13 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     // rather than fail later on a null stack.
     if (viewpoint_init(ms.flight.viewpoint) != 0)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
+    // The root was scanned before the widget existed; another limit scans it again.
+    if (set_max_stars(ms.maxStars)) {
+        reset_root_galaxy();
+        init_universe();
+    }
+    if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
+        start_in_galaxy(ms, ms.startGalaxy);
 }
 
 void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attributes)

@@ -39,6 +39,8 @@
 // cursorSize                   CursorSize                    Int              0
 // pitchLimit                   PitchLimit                    Int              0
 // viewAllFiles                 ViewAllFiles                  Boolean          False
+// startGalaxy                  StartGalaxy                   String           NULL
+// maxStars                     MaxStars                      Int              256
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -100,6 +102,10 @@ inline char XtNpitchLimit[] = "pitchLimit";
 inline char XtCPitchLimit[] = "PitchLimit";
 inline char XtNviewAllFiles[] = "viewAllFiles";
 inline char XtCViewAllFiles[] = "ViewAllFiles";
+inline char XtNstartGalaxy[] = "startGalaxy";
+inline char XtCStartGalaxy[] = "StartGalaxy";
+inline char XtNmaxStars[] = "maxStars";
+inline char XtCMaxStars[] = "MaxStars";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

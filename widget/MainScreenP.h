@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "hud/hud.h"
+#include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
 #include "widget/idle_frame.h"
@@ -64,6 +65,8 @@ struct MainScreenPart {
     int currentGalaxyLineWidth;
     int cursorSize;
     int pitchLimit;
+    String startGalaxy;  // may be null
+    int maxStars;
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
@@ -79,6 +82,7 @@ struct MainScreenPart {
     CursorOp cursorOp;
     double cursorOpArgX, cursorOpArgY;
     Flight flight;  // modes, velocity, cursor offset and the viewpoint
+    Journey journey;  // a flyTo journey, while one is under way
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from

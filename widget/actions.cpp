@@ -11,6 +11,7 @@
 #include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/fly_to.h"
 #include "widget/instruments.h"
 #include "widget/velocity_ops.h"
 
@@ -79,15 +80,22 @@ void install_cursor(Widget w, CursorOp op, String *params, Cardinal *n)
     const bool both = *n >= 2;
     ms.cursorOpArgX = both ? number(params, *n, 0) : 0.0;
     ms.cursorOpArgY = both ? number(params, *n, 1) : 0.0;
+    if (ms.cursorOpArgX != 0 || ms.cursorOpArgY != 0)
+        take_controls(ms);
 }
 
+// The person's own steering ends a journey of the autopilot; releasing a key
+// or a button (a brake, the cursor back to the centre) and moving the pointer
+// do not.
 void SetVelocity(Widget w, XEvent *, String *params, Cardinal *n)
 {
+    take_controls(screen_part(w));
     install_velocity(w, velocity_set, params, n);
 }
 
 void AddVelocity(Widget w, XEvent *, String *params, Cardinal *n)
 {
+    take_controls(screen_part(w));
     install_velocity(w, velocity_add, params, n);
 }
 
@@ -108,12 +116,14 @@ void MoveCursor(Widget w, XEvent *, String *params, Cardinal *n)
 
 void Reposition(Widget w, XEvent *, String *, Cardinal *)
 {
+    take_controls(screen_part(w));
     screen_part(w).flight.navigationState = NAVIGATION_RELEVELLING;
 }
 
 void ChangeFlyingMode(Widget w, XEvent *, String *params, Cardinal *n)
 {
     MainScreenPart &ms = screen_part(w);
+    take_controls(ms);
     if (*n == 0)
         ms.flight.flyingMode = ms.flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR;
     else if (strcasecmp(params[0], "polar") == 0)
@@ -154,6 +164,16 @@ void Autopilot(Widget, XEvent *, String *params, Cardinal *n)
     std::fputc('\n', stderr);
 }
 
+void FlyTo(Widget w, XEvent *, String *params, Cardinal *n)
+{
+    fly_to(screen_part(w), *n >= 1 ? params[0] : nullptr);
+}
+
+void Home(Widget w, XEvent *, String *, Cardinal *)
+{
+    go_home(screen_part(w));
+}
+
 void Freeze(Widget w, XEvent *, String *, Cardinal *)
 {
     MainScreenPart &ms = screen_part(w);
@@ -175,7 +195,7 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
      nMoveCursorTo[] = "moveCursorTo", nMoveCursor[] = "moveCursor", nReposition[] = "reposition",
      nChangeFlyingMode[] = "changeFlyingMode", nToggleShowing[] = "toggleShowing", nOpen[] = "open",
      nGetInfo[] = "getInfo", nAutopilot[] = "autopilot", nStop[] = "stop", nFreeze[] = "freeze", nAlert[] = "alert",
-     nQuit[] = "quit";
+     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home";
 
 }  // namespace
 
@@ -195,5 +215,7 @@ XtActionsRec mainScreenActions[] = {
     {nFreeze, Freeze},
     {nAlert, Alert},
     {nQuit, Quit},
+    {nFlyTo, FlyTo},
+    {nHome, Home},
 };
 const Cardinal mainScreenActionCount = XtNumber(mainScreenActions);

@@ -6,6 +6,7 @@
 #include "render/render_context.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/fly_to.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
 #include "widget/surfaces.h"
@@ -54,10 +55,13 @@ void frame_tick(Widget w)
     if (ms.pixmap == None)
         build_surfaces(w);
 
-    if (ms.velocityOp != nullptr)
-        ms.velocityOp(w, ms.velocityOpArg);
-    if (ms.cursorOp != nullptr)
-        ms.cursorOp(w, ms.cursorOpArgX, ms.cursorOpArgY);
+    // A journey of the autopilot holds the controls; the person's operations wait.
+    if (!pilot_frame(ms)) {
+        if (ms.velocityOp != nullptr)
+            ms.velocityOp(w, ms.velocityOpArg);
+        if (ms.cursorOp != nullptr)
+            ms.cursorOp(w, ms.cursorOpArgX, ms.cursorOpArgY);
+    }
     clamp_cursor(ms.flight.cursorDx, ms.flight.cursorDy, ms.centerX, ms.centerY);
 
     navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);

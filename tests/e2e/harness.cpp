@@ -367,6 +367,15 @@ int Image::count(std::uint32_t rgb) const
     return n;
 }
 
+int Image::count_in(std::uint32_t rgb, int x0, int y0, int x1, int y1) const
+{
+    int n = 0;
+    for (int y = std::max(y0, 0); y <= y1 && y < height; ++y)
+        for (int x = std::max(x0, 0); x <= x1 && x < width; ++x)
+            n += at(x, y) == rgb;
+    return n;
+}
+
 Box colour_box(const Image &image, std::uint32_t rgb, int y0, int y1)
 {
     Box b;

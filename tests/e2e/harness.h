@@ -93,6 +93,8 @@ struct Image {
     std::vector<std::uint32_t> pixels;
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     int count(std::uint32_t rgb) const;  // pixels of exactly this colour
+    // The same within the rectangle [x0, x1] x [y0, y1], clipped to the image.
+    int count_in(std::uint32_t rgb, int x0, int y0, int x1, int y1) const;
 };
 Image grab(Display *dpy, Window w);
 

@@ -45,6 +45,8 @@ TEST_F(Installed, TreeHoldsTheProgramAndItsFilesAndNothingElse)
     EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0111);
     EXPECT_EQ(read_file(staged("/usr/bin/dirnaut")), read_file(DIRNAUT_BINARY_DIR "/dirnaut"));
     EXPECT_EQ(read_file(staged("/usr/share/man/man1/dirnaut.1")), read_file(source_path("doc/dirnaut.1")));
+    EXPECT_EQ(read_file(staged("/usr/share/doc/dirnaut/Dirnaut-navigator.ad")),
+              read_file(source_path("doc/Dirnaut-navigator.ad")));
 }
 
 TEST_F(Installed, AppDefaultsAreTheCompiledFallbacksBelowACommentHeader)

@@ -130,6 +130,7 @@ TEST(ManPage, ResourceEntriesStateTheDefaultsInForce)
     const std::map<std::string, std::string> described = {
         {"translations", "default the table under DEFAULT TRANSLATIONS"},
         {"labelFonts", "default five sizes of *adobe-courier-bold*, 10 to 24 points"},
+        {"startGalaxy", "default none"},
     };
     for (const XtResource &r : all_resources()) {
         const std::string name = r.resource_name;

@@ -110,6 +110,7 @@ inline std::set<std::string> installed_files(const std::string &prefix)
         prefix + "/bin/dirnaut",
         app_defaults_path(prefix),
         prefix + "/share/man/man1/dirnaut.1",
+        prefix + "/share/doc/dirnaut/Dirnaut-navigator.ad",
         prefix + "/share/applications/dirnaut.desktop",
         prefix + "/share/icons/hicolor/scalable/apps/dirnaut.svg",
     };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,12 @@ using fixture::child;
 using fixture::FixtureGalaxy;
 using fixture::TempDir;
 
-// The first kMaxStars names of the listing that a scan keeps.
+// The first kDefaultMaxStars names of the listing that a scan keeps.
 std::vector<std::string> first_visible(const std::string &path)
 {
     std::vector<std::string> kept;
     for (const std::string &name : fixture::listing(path))
-        if (name[0] != '.' && kept.size() < static_cast<std::size_t>(kMaxStars))
+        if (name[0] != '.' && kept.size() < static_cast<std::size_t>(kDefaultMaxStars))
             kept.push_back(name);
     return kept;
 }
@@ -42,10 +43,41 @@ TEST(ScanLimits, AtMost256StarsInListingOrder)
 
     FixtureGalaxy g(dir.path());
     EXPECT_EQ(scan_stderr(g.star), "scan_dir: too many stars: 256 in " + g.path + "\n");
-    ASSERT_EQ(g.star.childCount, kMaxStars);
+    ASSERT_EQ(g.star.childCount, kDefaultMaxStars);
     const std::vector<std::string> expected = first_visible(dir.path());
-    for (int i = 0; i < kMaxStars; ++i)
+    for (int i = 0; i < kDefaultMaxStars; ++i)
         EXPECT_EQ(g.star.children[i].name, expected[i]) << i;
+}
+
+TEST(ScanLimits, TheLimitCanBeRaisedAndBelowOneIsTheDefault)
+{
+    TempDir dir("two-thousand");
+    for (int i = 0; i < 2000; ++i)
+        fixture::make_file(dir / ("f" + std::to_string(i)));
+    struct Row {
+        int set;
+        int held;
+        bool line;
+    };
+    for (const Row r : {Row{2000, 2000, false}, Row{1999, 1999, true}, Row{0, 256, true}, Row{-5, 256, true},
+                        Row{70000, 2000, false}, Row{256, 256, true}}) {
+        SCOPED_TRACE(r.set);
+        set_max_stars(r.set);
+        FixtureGalaxy g(dir.path());
+        const std::string err = scan_stderr(g.star);
+        EXPECT_EQ(g.star.childCount, r.held);
+        EXPECT_EQ(err, r.line ? "scan_dir: too many stars: " + std::to_string(r.held) + " in " + g.path + "\n" : "");
+        // Every name once: the whole listing, not the first names again.
+        std::set<std::string> names;
+        for (int i = 0; i < g.star.childCount; ++i)
+            names.insert(g.star.children[i].name);
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(r.held));
+    }
+    EXPECT_EQ(max_stars(), kDefaultMaxStars);
+    EXPECT_FALSE(set_max_stars(0));
+    EXPECT_TRUE(set_max_stars(100000));
+    EXPECT_EQ(max_stars(), kMostStars);
+    set_max_stars(kDefaultMaxStars);
 }
 
 TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
@@ -54,7 +86,7 @@ TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
     // Whether the listing runs in creation order or against it, one dot name
     // comes after every visible entry.
     fixture::make_file(dir / ".early");
-    for (int i = 0; i < kMaxStars; ++i)
+    for (int i = 0; i < kDefaultMaxStars; ++i)
         fixture::make_file(dir / ("f" + std::to_string(i)));
     fixture::make_file(dir / ".late");
     const std::vector<std::string> names = fixture::listing(dir.path());
@@ -62,13 +94,13 @@ TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
 
     FixtureGalaxy g(dir.path());
     EXPECT_EQ(scan_stderr(g.star), "scan_dir: too many stars: 256 in " + g.path + "\n");
-    EXPECT_EQ(g.star.childCount, kMaxStars);
+    EXPECT_EQ(g.star.childCount, kDefaultMaxStars);
 
     // One star fewer: the listing ends without the limit being reached.
     unlink((dir / "f0").c_str());
     FixtureGalaxy fewer(dir.path());
     EXPECT_EQ(scan_stderr(fewer.star), "");
-    EXPECT_EQ(fewer.star.childCount, kMaxStars - 1);
+    EXPECT_EQ(fewer.star.childCount, kDefaultMaxStars - 1);
 }
 
 TEST(ScanLimits, GalaxyWithoutPositiveDistanceStaysFinite)

@@ -1,4 +1,4 @@
-// The fifteen actions of the MainScreen widget called by name: what each one
+// The actions of the MainScreen widget called by name: what each one
 // installs or flips, how it reads its parameters, and its report lines.
 
 #include <gtest/gtest.h>
@@ -24,9 +24,10 @@ class Actions : public testing::Test, public ActionFixture {};
 
 constexpr const char *kActionNames[] = {"setVelocity", "addVelocity", "brake", "moveCursorTo", "moveCursor",
                                         "reposition", "changeFlyingMode", "toggleShowing", "open", "getInfo",
-                                        "autopilot", "stop", "freeze", "alert", "quit"};
+                                        "autopilot", "stop", "freeze", "alert", "quit",
+                                        "flyTo", "home"};
 
-TEST(ActionTable, FifteenInTheirOrder)
+TEST(ActionTable, AllInTheirOrder)
 {
     // The toolkit compiles (and reorders) a class's table in place the first
     // time a widget of the class is made. Each test runs in a process of its
@@ -42,7 +43,7 @@ TEST(ActionTable, FifteenInTheirOrder)
     XtActionList list = nullptr;
     Cardinal count = 0;
     XtGetActionList(mainScreenWidgetClass, &list, &count);
-    ASSERT_EQ(count, 15u);
+    ASSERT_EQ(count, std::size(kActionNames));
     for (Cardinal i = 0; i < count; ++i)
         EXPECT_EQ(names.erase(list[i].string), 1u) << list[i].string;
     XtFree(reinterpret_cast<char *>(list));

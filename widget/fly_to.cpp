@@ -1,0 +1,79 @@
+#include "widget/fly_to.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "navigation/start_path.h"
+#include "universe/star.h"
+#include "widget/MainScreenP.h"
+#include "widget/velocity_ops.h"
+
+namespace {
+
+constexpr double kReleaseBrake = 0.1;  // as the default key release brakes
+
+void report_unreached(const char *text, int length)
+{
+    std::fprintf(stderr, "flyTo: cannot reach %.*s\n", length, text);
+}
+
+const char *current_path(const MainScreenPart &ms)
+{
+    const Viewpoint &vp = ms.flight.viewpoint;
+    const Star *g = vp.levels[vp.depth].galaxy;
+    return g != nullptr ? g->path : "/";
+}
+
+}  // namespace
+
+void take_controls(MainScreenPart &ms)
+{
+    autopilot_stop(ms.journey, ms.flight);
+}
+
+void fly_to(MainScreenPart &ms, const char *param)
+{
+    char *target = param != nullptr ? autopilot_target(param, current_path(ms)) : star_target(ms.pickedStar);
+    if (target != nullptr)
+        autopilot_start(ms.journey, ms.flight, target);
+}
+
+void go_home(MainScreenPart &ms)
+{
+    take_controls(ms);
+    viewpoint_home(ms.flight.viewpoint);
+    ms.flight.navigationState = NAVIGATION_STEERING;
+    ms.flight.velocity = 0;
+    ms.flight.cursorDx = 0;
+    ms.flight.cursorDy = 0;
+    ms.velocityOp = nullptr;
+    ms.cursorOp = nullptr;
+}
+
+bool pilot_frame(MainScreenPart &ms)
+{
+    const AutopilotResult r = autopilot_step(ms.journey, ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+    if (r.status == AUTOPILOT_OFF)
+        return false;
+    if (r.status == AUTOPILOT_FAILED)
+        report_unreached(r.unreached, r.unreachedLength);
+    if (r.status != AUTOPILOT_FLYING) {
+        ms.velocityOp = velocity_brake;
+        ms.velocityOpArg = kReleaseBrake;
+        ms.cursorOp = cursor_move_to;
+        ms.cursorOpArgX = 0;
+        ms.cursorOpArgY = 0;
+    }
+    return true;
+}
+
+void start_in_galaxy(MainScreenPart &ms, const char *path)
+{
+    char *target = autopilot_target(path, "/");
+    if (target == nullptr)
+        return;
+    const StartResult r = enter_path(ms.flight.viewpoint, target);
+    if (r.unreachedLength > 0)
+        report_unreached(target, r.unreachedLength);
+    std::free(target);
+}
