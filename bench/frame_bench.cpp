@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -520,6 +521,19 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         std::printf("stars in reach: %ld in %zu galaxies\n", placed, universe.rootChildren.size());
         std::printf("X calls per frame: %zu (%zu arcs, %zu segment lists, %zu strings), %zu segments\n",
                     recorded.size(), arcs, segmentCalls, strings, recordedSegments.size());
+        // Calls and drawn items by kind: where the server's share goes.
+        constexpr const char *kNames[] = {"FillArc",  "DrawArc",    "FillArcs",          "DrawArcs",      "DrawSegments",
+                                          "DrawString", "TextWidth", "SetLineAttributes", "FillRectangle", "CopyArea"};
+        std::size_t calls[std::size(kNames)] = {}, items[std::size(kNames)] = {};
+        for (const Recorded &r : recorded) {
+            const auto k = static_cast<std::size_t>(r.call);
+            ++calls[k];
+            const bool lists = r.call == Call::FillArcs || r.call == Call::DrawArcs || r.call == Call::DrawSegments;
+            items[k] += lists ? static_cast<std::size_t>(r.v[0]) : 1;
+        }
+        for (std::size_t k = 0; k < std::size(kNames); ++k)
+            if (calls[k] > 0)
+                std::printf("  %-18s %6zu calls %7zu items\n", kNames[k], calls[k], items[k]);
     }
 
     constexpr int kRounds = 15;

@@ -107,8 +107,12 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
     // it is still measured, labelled and picked as any other.
     const GC disc = gc != nullptr && sends(fill_arc_paints(x, y, size, size, width, pen.height)) ? gc : nullptr;
     const bool rim = sends(thin_arc_paints(x, y, size, size, width, pen.height));
-    if (R < kLabelRadius && rim && !renderContext.sendEveryRequest) {
-        planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, width, pen.height);
+    if (R < kLabelRadius && !renderContext.sendEveryRequest) {
+        // No label; and a planet whose rim paints nothing has no disc that
+        // paints either (the rim's pixels hold the disc's), so it sends
+        // nothing and need not send the gathered ones first.
+        if (rim)
+            planet_batch_add(planetBatch, pen.display, pen.pixmap, pen.outline, disc, x, y, size, width, pen.height);
     } else {
         flush_planets(pen);
         if (disc != nullptr)

@@ -2,33 +2,38 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 // Small planets (no label) drawn one after another, gathered so that they
-// reach the X server in a few requests: the discs by colour, then all rims
-// in one request. Only planets whose pixels cannot meet are gathered: a
-// planet whose box meets one already gathered sends the gathered ones
-// first. Requests that touch disjoint pixels give the same pixels in any
-// order, and each planet's disc still goes before its own rim.
+// reach the X server in a few requests. Each planet goes into a layer one
+// above the highest layer of the gathered planets whose pixels it may meet
+// (judged on cells of 8 x 8 pixels), so planets of one layer never meet and
+// a planet drawn over another lies in a later layer. The layers are sent in
+// order, each as its discs by colour and then its rims in one request:
+// requests that touch disjoint pixels give the same pixels in any order, and
+// each planet's disc still goes before its own rim.
 struct PlanetBatch {
     static constexpr int kMax = 256;
     static constexpr int kColours = 8;
+    static constexpr int kLayers = 16;
     static constexpr int kCellShift = 3;  // the pixmap in cells of 8 x 8 pixels
-    struct Discs {
-        GC gc;
-        int count;
-        XArc arcs[kMax];
+    struct Planet {
+        XArc arc;
+        std::uint8_t layer;   // 1 to kLayers
+        std::int8_t colour;   // slot in colours, -1: a rim alone
     };
-    Discs discs[kColours];
-    int colourCount;
-    XArc rims[kMax];
+    Planet planets[kMax];
     int count;
-    // A cell holds the current stamp while a gathered planet may touch it.
+    GC colours[kColours];
+    int colourCount;
+    // A cell holds base + the highest layer of a gathered planet that may
+    // touch it; a value not above base is left from an earlier batch.
     std::vector<std::uint32_t> cells;
     int columns;
     int rows;
-    std::uint32_t stamp;
+    std::uint32_t base;
 };
 
 extern PlanetBatch planetBatch;
@@ -52,7 +57,7 @@ inline void planet_batch_add(PlanetBatch &batch, Display *display, Drawable pixm
     const int columns = ((width - 1) >> kShift) + 1;
     if (columns != batch.columns || ((height - 1) >> kShift) + 1 != batch.rows)
         planet_batch_resize(batch, display, pixmap, rim, columns, ((height - 1) >> kShift) + 1);
-    const int colour = gc != nullptr ? planet_batch_colour(batch, display, pixmap, rim, gc) : 0;
+    const int colour = gc != nullptr ? planet_batch_colour(batch, display, pixmap, rim, gc) : -1;
     if (batch.count == PlanetBatch::kMax)
         planet_batch_flush(batch, display, pixmap, rim);
     // The pixels the disc and the rim may touch, a pixel more on every side,
@@ -64,15 +69,16 @@ inline void planet_batch_add(PlanetBatch &batch, Display *display, Drawable pixm
     std::uint32_t *const cells = batch.cells.data();
     const int a = (y0 >> kShift) * columns + (x0 >> kShift), b = (y0 >> kShift) * columns + (x1 >> kShift);
     const int c = (y1 >> kShift) * columns + (x0 >> kShift), d = (y1 >> kShift) * columns + (x1 >> kShift);
-    const std::uint32_t stamp = batch.stamp;
-    if (cells[a] == stamp || cells[b] == stamp || cells[c] == stamp || cells[d] == stamp)
+    auto layer_of = [&](int cell) { return cells[cell] > batch.base ? cells[cell] - batch.base : 0u; };
+    const std::uint32_t below = std::max(std::max(layer_of(a), layer_of(b)), std::max(layer_of(c), layer_of(d)));
+    std::uint32_t layer = below + 1;
+    if (layer > PlanetBatch::kLayers) {
         planet_batch_flush(batch, display, pixmap, rim);
-    cells[a] = cells[b] = cells[c] = cells[d] = batch.stamp;
-    const XArc arc{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(size),
-                   static_cast<unsigned short>(size), 0, 360 * 64};
-    if (gc != nullptr) {
-        PlanetBatch::Discs &discs = batch.discs[colour];
-        discs.arcs[discs.count++] = arc;
+        layer = 1;
     }
-    batch.rims[batch.count++] = arc;
+    cells[a] = cells[b] = cells[c] = cells[d] = batch.base + layer;
+    batch.planets[batch.count++] = {{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(size),
+                                     static_cast<unsigned short>(size), 0, 360 * 64},
+                                    static_cast<std::uint8_t>(layer),
+                                    static_cast<std::int8_t>(colour)};
 }
