@@ -10,38 +10,41 @@ void planet_batch_flush(PlanetBatch &batch, Display *display, Drawable pixmap, G
     const int n = batch.count;
     if (n == 0)
         return;
-    // The discs ordered by layer, then colour; the rims by layer.
-    int discStart[kLayers * kColours + 1] = {};
-    int rimStart[kLayers + 1] = {};
+    // The discs ordered by layer, then colour; the rims by layer. Only the
+    // layers gathered are counted: most batches are small. Each bucket is
+    // counted, then filled from its end, so that its count becomes its start.
+    const int layers = batch.layers, buckets = layers * kColours;
+    int disc[kLayers * kColours + 1];
+    int rimAt[kLayers + 1];
+    std::fill_n(disc, buckets + 1, 0);
+    std::fill_n(rimAt, layers + 1, 0);
     for (int i = 0; i < n; ++i) {
         const PlanetBatch::Planet &p = batch.planets[i];
         if (p.colour >= 0)
-            ++discStart[(p.layer - 1) * kColours + p.colour + 1];
-        ++rimStart[p.layer];
+            ++disc[(p.layer - 1) * kColours + p.colour];
+        ++rimAt[p.layer - 1];
     }
-    for (int k = 0; k < kLayers * kColours; ++k)
-        discStart[k + 1] += discStart[k];
-    for (int k = 0; k < kLayers; ++k)
-        rimStart[k + 1] += rimStart[k];
+    for (int k = 1; k <= buckets; ++k)
+        disc[k] += disc[k - 1];
+    for (int k = 1; k <= layers; ++k)
+        rimAt[k] += rimAt[k - 1];
     XArc discs[PlanetBatch::kMax], rims[PlanetBatch::kMax];
-    int discNext[kLayers * kColours], rimNext[kLayers];
-    std::copy(discStart, discStart + kLayers * kColours, discNext);
-    std::copy(rimStart, rimStart + kLayers, rimNext);
-    for (int i = 0; i < n; ++i) {
+    for (int i = n - 1; i >= 0; --i) {
         const PlanetBatch::Planet &p = batch.planets[i];
         if (p.colour >= 0)
-            discs[discNext[(p.layer - 1) * kColours + p.colour]++] = p.arc;
-        rims[rimNext[p.layer - 1]++] = p.arc;
+            discs[--disc[(p.layer - 1) * kColours + p.colour]] = p.arc;
+        rims[--rimAt[p.layer - 1]] = p.arc;
     }
-    for (int layer = 0; layer < kLayers && rimStart[layer] < n; ++layer) {
+    for (int layer = 0; layer < layers; ++layer) {
         for (int colour = 0; colour < batch.colourCount; ++colour) {
             const int k = layer * kColours + colour;
-            if (discStart[k + 1] > discStart[k])
-                XFillArcs(display, pixmap, batch.colours[colour], discs + discStart[k], discStart[k + 1] - discStart[k]);
+            if (disc[k + 1] > disc[k])
+                XFillArcs(display, pixmap, batch.colours[colour], discs + disc[k], disc[k + 1] - disc[k]);
         }
-        XDrawArcs(display, pixmap, rim, rims + rimStart[layer], rimStart[layer + 1] - rimStart[layer]);
+        XDrawArcs(display, pixmap, rim, rims + rimAt[layer], rimAt[layer + 1] - rimAt[layer]);
     }
     batch.count = 0;
+    batch.layers = 0;
     // Every cell value written so far falls to base or below.
     if (batch.base > UINT32_MAX - 2 * (kLayers + 1)) {
         std::fill(batch.cells.begin(), batch.cells.end(), 0);

@@ -26,6 +26,7 @@ struct PlanetBatch {
     };
     Planet planets[kMax];
     int count;
+    int layers;  // the highest layer gathered
     GC colours[kColours];
     int colourCount;
     // A cell holds base + the highest layer of a gathered planet that may
@@ -77,6 +78,7 @@ inline void planet_batch_add(PlanetBatch &batch, Display *display, Drawable pixm
         layer = 1;
     }
     cells[a] = cells[b] = cells[c] = cells[d] = batch.base + layer;
+    batch.layers = std::max(batch.layers, static_cast<int>(layer));
     batch.planets[batch.count++] = {{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(size),
                                      static_cast<unsigned short>(size), 0, 360 * 64},
                                     static_cast<std::uint8_t>(layer),
