@@ -94,4 +94,15 @@ TEST_F(PlanetBatchTest, TouchingAndCoveringPlanetsKeepTheirOrder)
     EXPECT_EQ(one, gathered);
 }
 
+// More planets on one spot than a batch has layers, in shifting colours and
+// sizes: each must still cover the one before it.
+TEST_F(PlanetBatchTest, AStackDeeperThanTheLayersKeepsItsOrder)
+{
+    std::vector<Planet> planets;
+    for (int i = 0; i < 3 * PlanetBatch::kLayers + 5; ++i)
+        planets.push_back({20 + i % 3, 15 + i % 2, 2u * static_cast<unsigned>(1 + i % 3), i % 5 - 1});
+    const auto [one, gathered] = both(planets);
+    EXPECT_EQ(one, gathered);
+}
+
 }  // namespace
