@@ -156,8 +156,8 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
         d.add(r.gc != nullptr ? XGContextFromGC(r.gc) : 0);
         d.add(r.v);
         d.add(r.font != nullptr ? r.font->fid : 0);
-        if (r.text != nullptr)
-            d.bytes(r.text, static_cast<std::size_t>(r.v[r.call == Call::DrawString ? 2 : 0]));
+        if (r.call == Call::DrawString || r.call == Call::TextWidth)
+            d.bytes(recorder->text_of(r), static_cast<std::size_t>(r.v[r.call == Call::DrawString ? 2 : 0]));
         if (r.call == Call::DrawSegments)
             d.bytes(&recorder->segments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
         if (r.call == Call::FillArcs || r.call == Call::DrawArcs)

@@ -93,6 +93,7 @@ struct MainScreenPart {
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from
+    unsigned long framesDrawn;         // counts the frames sent to the server
     Boolean messageShown;              // a message lies over the window until the next frame
 };
 

@@ -71,6 +71,7 @@ void frame_tick(Widget w)
     const FrameKey key = frame_key(in);
     if (!frame_is_idle(ms.drawnFrame, key, ms.messageShown)) {
         remember_frame(ms.drawnFrame, key);
+        ++ms.framesDrawn;
         Canvas &canvas = *ms.canvas;
         canvas.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
 

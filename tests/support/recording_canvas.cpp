@@ -7,6 +7,7 @@ void RecordingCanvas::clear()
     calls.clear();
     segments.clear();
     arcs.clear();
+    bytes.clear();
     wide.clear();
 }
 
@@ -19,28 +20,28 @@ void RecordingCanvas::add(const Recorded &r)
 void RecordingCanvas::copy_area(Drawable src, Drawable dst, GC gc, int sx, int sy, unsigned width, unsigned height,
                                 int dx, int dy)
 {
-    add({Call::CopyArea, src, dst, gc, {sx, sy, int(width), int(height), dx, dy}, 0, nullptr, nullptr});
+    add({Call::CopyArea, src, dst, gc, {sx, sy, int(width), int(height), dx, dy}, 0, nullptr});
     if (target != nullptr)
         XCopyArea(target->display, src, dst, gc, sx, sy, width, height, dx, dy);
 }
 
 void RecordingCanvas::fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height)
 {
-    add({Call::FillRectangle, 0, drawable, gc, {x, y, int(width), int(height)}, 0, nullptr, nullptr});
+    add({Call::FillRectangle, 0, drawable, gc, {x, y, int(width), int(height)}, 0, nullptr});
     if (target != nullptr)
         target->fill_rectangle(gc, x, y, width, height);
 }
 
 void RecordingCanvas::fill_arc(GC gc, int x, int y, unsigned width, unsigned height)
 {
-    add({Call::FillArc, 0, drawable, gc, {x, y, int(width), int(height), 0, kFullCircle}, 0, nullptr, nullptr});
+    add({Call::FillArc, 0, drawable, gc, {x, y, int(width), int(height), 0, kFullCircle}, 0, nullptr});
     if (target != nullptr)
         target->fill_arc(gc, x, y, width, height);
 }
 
 void RecordingCanvas::draw_arc(GC gc, int x, int y, unsigned width, unsigned height)
 {
-    add({Call::DrawArc, 0, drawable, gc, {x, y, int(width), int(height), 0, kFullCircle}, 0, nullptr, nullptr});
+    add({Call::DrawArc, 0, drawable, gc, {x, y, int(width), int(height), 0, kFullCircle}, 0, nullptr});
     if (target != nullptr)
         target->draw_arc(gc, x, y, width, height);
 }
@@ -48,7 +49,7 @@ void RecordingCanvas::draw_arc(GC gc, int x, int y, unsigned width, unsigned hei
 void RecordingCanvas::fill_arcs(GC gc, XArc *list, int count)
 {
     if (recording) {
-        add({Call::FillArcs, 0, drawable, gc, {count}, arcs.size(), nullptr, nullptr});
+        add({Call::FillArcs, 0, drawable, gc, {count}, arcs.size(), nullptr});
         arcs.insert(arcs.end(), list, list + count);
     }
     if (target != nullptr)
@@ -58,7 +59,7 @@ void RecordingCanvas::fill_arcs(GC gc, XArc *list, int count)
 void RecordingCanvas::draw_arcs(GC gc, XArc *list, int count)
 {
     if (recording) {
-        add({Call::DrawArcs, 0, drawable, gc, {count}, arcs.size(), nullptr, nullptr});
+        add({Call::DrawArcs, 0, drawable, gc, {count}, arcs.size(), nullptr});
         arcs.insert(arcs.end(), list, list + count);
     }
     if (target != nullptr)
@@ -68,7 +69,7 @@ void RecordingCanvas::draw_arcs(GC gc, XArc *list, int count)
 void RecordingCanvas::draw_segments(GC gc, XSegment *list, int count)
 {
     if (recording) {
-        add({Call::DrawSegments, 0, drawable, gc, {count}, segments.size(), nullptr, nullptr});
+        add({Call::DrawSegments, 0, drawable, gc, {count}, segments.size(), nullptr});
         segments.insert(segments.end(), list, list + count);
     }
     if (target != nullptr)
@@ -77,21 +78,21 @@ void RecordingCanvas::draw_segments(GC gc, XSegment *list, int count)
 
 void RecordingCanvas::draw_line(GC gc, int x1, int y1, int x2, int y2)
 {
-    add({Call::DrawLine, 0, drawable, gc, {x1, y1, x2, y2}, 0, nullptr, nullptr});
+    add({Call::DrawLine, 0, drawable, gc, {x1, y1, x2, y2}, 0, nullptr});
     if (target != nullptr)
         target->draw_line(gc, x1, y1, x2, y2);
 }
 
 void RecordingCanvas::set_line_attributes(GC gc, unsigned width, int style, int cap, int join)
 {
-    add({Call::SetLineAttributes, 0, 0, gc, {int(width), style, cap, join}, 0, nullptr, nullptr});
+    add({Call::SetLineAttributes, 0, 0, gc, {int(width), style, cap, join}, 0, nullptr});
     if (target != nullptr)
         target->set_line_attributes(gc, width, style, cap, join);
 }
 
 void RecordingCanvas::set_clip(GC gc, const XRectangle &area)
 {
-    add({Call::SetClip, 0, 0, gc, {area.x, area.y, area.width, area.height}, 0, nullptr, nullptr});
+    add({Call::SetClip, 0, 0, gc, {area.x, area.y, area.width, area.height}, 0, nullptr});
     if (target != nullptr)
         target->set_clip(gc, area);
 }
@@ -107,10 +108,11 @@ int RecordingCanvas::text_width(const XFontStruct *font, const FontText &text)
 {
     auto *f = const_cast<XFontStruct *>(font);
     if (recording && text.wide != nullptr) {
-        add({Call::TextWidth16, 0, 0, nullptr, {text.count}, wide.size(), f, nullptr});
+        add({Call::TextWidth16, 0, 0, nullptr, {text.count}, wide.size(), f});
         wide.insert(wide.end(), text.wide, text.wide + text.count);
-    } else {
-        add({Call::TextWidth, 0, 0, nullptr, {text.count}, 0, f, text.bytes});
+    } else if (recording) {
+        add({Call::TextWidth, 0, 0, nullptr, {text.count}, bytes.size(), f});
+        bytes.insert(bytes.end(), text.bytes, text.bytes + text.count);
     }
     return target != nullptr ? target->text_width(font, text) : 0;
 }
@@ -118,10 +120,11 @@ int RecordingCanvas::text_width(const XFontStruct *font, const FontText &text)
 void RecordingCanvas::draw_text(GC gc, int x, int y, const FontText &text)
 {
     if (recording && text.wide != nullptr) {
-        add({Call::DrawString16, 0, drawable, gc, {x, y, text.count}, wide.size(), nullptr, nullptr});
+        add({Call::DrawString16, 0, drawable, gc, {x, y, text.count}, wide.size(), nullptr});
         wide.insert(wide.end(), text.wide, text.wide + text.count);
-    } else {
-        add({Call::DrawString, 0, drawable, gc, {x, y, text.count}, 0, nullptr, text.bytes});
+    } else if (recording) {
+        add({Call::DrawString, 0, drawable, gc, {x, y, text.count}, bytes.size(), nullptr});
+        bytes.insert(bytes.end(), text.bytes, text.bytes + text.count);
     }
     if (target != nullptr)
         target->draw_text(gc, x, y, text);
@@ -148,13 +151,13 @@ void RecordingCanvas::replay(Display *dpy) const
             XDrawSegments(dpy, r.dst, r.gc, const_cast<XSegment *>(&segments[r.first]), r.v[0]);
             break;
         case Call::DrawString:
-            XDrawString(dpy, r.dst, r.gc, r.v[0], r.v[1], r.text, r.v[2]);
+            XDrawString(dpy, r.dst, r.gc, r.v[0], r.v[1], text_of(r), r.v[2]);
             break;
         case Call::DrawString16:
             XDrawString16(dpy, r.dst, r.gc, r.v[0], r.v[1], &wide[r.first], r.v[2]);
             break;
         case Call::TextWidth:
-            XTextWidth(r.font, r.text, r.v[0]);
+            XTextWidth(r.font, const_cast<char *>(text_of(r)), r.v[0]);
             break;
         case Call::TextWidth16:
             XTextWidth16(r.font, &wide[r.first], r.v[0]);

@@ -32,9 +32,8 @@ struct Recorded {
     Drawable src, dst;
     GC gc;
     int v[8];
-    std::size_t first;  // into segments, arcs or wide, for the calls that take lists
+    std::size_t first;  // into segments, arcs, bytes or wide, for the calls that take lists or texts
     XFontStruct *font;
-    const char *text;  // the caller's bytes, as long as the caller keeps them
 };
 
 // A canvas that records what it is asked to draw, for a fingerprint of a
@@ -51,7 +50,11 @@ public:
     std::vector<Recorded> calls;
     std::vector<XSegment> segments;
     std::vector<XArc> arcs;
+    std::vector<char> bytes;  // the texts, copied: a caller's text may live on its stack
     std::vector<XChar2b> wide;
+
+    // The bytes of a DrawString or TextWidth record.
+    const char *text_of(const Recorded &r) const { return bytes.data() + r.first; }
 
     void clear();
     // The copy of the pixmap to the window that ends a frame, recorded as well.
