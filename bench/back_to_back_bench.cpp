@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "render/trig_tables.h"
-#include "shell/app.h"
+#include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
 #include "universe/universe.h"
