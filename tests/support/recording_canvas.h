@@ -3,11 +3,11 @@
 #include <X11/Xlib.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "render/canvas.h"
-
-class XCanvas;
+#include "render/x_canvas.h"
 
 // The calls a canvas received, in order, with their arguments.
 enum class Call {
@@ -62,19 +62,65 @@ public:
     // Sends the recorded calls again as plain Xlib requests.
     void replay(Display *display) const;
 
-    void fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height) override;
-    void fill_arc(GC gc, int x, int y, unsigned width, unsigned height) override;
-    void draw_arc(GC gc, int x, int y, unsigned width, unsigned height) override;
-    void fill_arcs(GC gc, XArc *list, int count) override;
-    void draw_arcs(GC gc, XArc *list, int count) override;
-    void draw_segments(GC gc, XSegment *list, int count) override;
-    void draw_line(GC gc, int x1, int y1, int x2, int y2) override;
-    void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) override;
-    void set_clip(GC gc, const XRectangle &area) override;
+    // Each call is noted, then passed on.
+    void fill_rectangle(GC gc, int x, int y, unsigned w, unsigned h) override
+    {
+        note(Call::FillRectangle, drawable, gc, {x, y, int(w), int(h)});
+        pass(&Canvas::fill_rectangle, gc, x, y, w, h);
+    }
+    void fill_arc(GC gc, int x, int y, unsigned w, unsigned h) override
+    {
+        note(Call::FillArc, drawable, gc, {x, y, int(w), int(h), 0, kFullCircle});
+        pass(&Canvas::fill_arc, gc, x, y, w, h);
+    }
+    void draw_arc(GC gc, int x, int y, unsigned w, unsigned h) override
+    {
+        note(Call::DrawArc, drawable, gc, {x, y, int(w), int(h), 0, kFullCircle});
+        pass(&Canvas::draw_arc, gc, x, y, w, h);
+    }
+    void fill_arcs(GC gc, XArc *list, int n) override { note_list(Call::FillArcs, gc, list, n, arcs); pass(&Canvas::fill_arcs, gc, list, n); }
+    void draw_arcs(GC gc, XArc *list, int n) override { note_list(Call::DrawArcs, gc, list, n, arcs); pass(&Canvas::draw_arcs, gc, list, n); }
+    void draw_segments(GC gc, XSegment *list, int n) override
+    {
+        note_list(Call::DrawSegments, gc, list, n, segments);
+        pass(&Canvas::draw_segments, gc, list, n);
+    }
+    void draw_line(GC gc, int x1, int y1, int x2, int y2) override
+    {
+        note(Call::DrawLine, drawable, gc, {x1, y1, x2, y2});
+        pass(&Canvas::draw_line, gc, x1, y1, x2, y2);
+    }
+    void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) override
+    {
+        note(Call::SetLineAttributes, 0, gc, {int(width), style, cap, join});
+        pass(&Canvas::set_line_attributes, gc, width, style, cap, join);
+    }
+    void set_clip(GC gc, const XRectangle &area) override
+    {
+        note(Call::SetClip, 0, gc, {area.x, area.y, area.width, area.height});
+        pass(&Canvas::set_clip, gc, area);
+    }
     FontText text_form(XFontStruct *font, const char *text, int length) override;
     int text_width(const XFontStruct *font, const FontText &text) override;
     void draw_text(GC gc, int x, int y, const FontText &text) override;
 
 private:
-    void add(const Recorded &r);
+    void note(Call call, Drawable dst, GC gc, std::initializer_list<int> values);
+    template <typename T>
+    void note_list(Call call, GC gc, const T *list, int count, std::vector<T> &into)
+    {
+        if (!recording)
+            return;
+        calls.push_back({call, 0, drawable, gc, {count}, into.size(), nullptr});
+        into.insert(into.end(), list, list + count);
+    }
+    // A text's bytes or glyphs, kept beside the record.
+    void note_text(Call narrow, Call wideCall, Drawable dst, GC gc, std::initializer_list<int> values,
+                   XFontStruct *font, const FontText &text);
+    template <typename... Parameters, typename... Arguments>
+    void pass(void (Canvas::*call)(Parameters...), Arguments... arguments)
+    {
+        if (target != nullptr)
+            (target->*call)(arguments...);
+    }
 };
