@@ -69,13 +69,14 @@ Trip fly(const std::string &target)
     Flight flight{};
     Journey journey{};
     ScenePens pens{};
+    Scene *scene = scene_create();
     viewpoint_init(flight.viewpoint);
     autopilot_start(journey, flight, autopilot_target(target.c_str(), "/"));
     Trip t{0, 0, false};
     const double t0 = cpu_now();
     while (t.frames < 5000) {
         ++t.frames;
-        const AutopilotResult r = sim_frame(flight, journey, pens, 70);
+        const AutopilotResult r = sim_frame(*scene, flight, journey, pens, 70);
         if (r.status != AUTOPILOT_FLYING) {
             t.arrived = r.status == AUTOPILOT_ARRIVED;
             break;
@@ -84,6 +85,7 @@ Trip fly(const std::string &target)
     t.cpu = cpu_now() - t0;
     autopilot_stop(journey, flight);
     std::free(flight.viewpoint.levels);
+    scene_destroy(scene);
     reset_root_galaxy();
     return t;
 }

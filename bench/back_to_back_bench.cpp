@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "render/trig_tables.h"
-#include "shell/app.h"
+#include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
 #include "universe/universe.h"
@@ -33,11 +33,7 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 
-extern "C" int __real_XCopyArea(Display *, Drawable, Drawable, GC, int, int, unsigned, unsigned, int, int);
-
 namespace {
-
-long copies = 0;  // one per drawn frame
 
 constexpr double kRoundSeconds = 2.0;
 char appClass[] = "Dirnaut";
@@ -107,7 +103,7 @@ Rates run_round(XtAppContext app, Widget w, pid_t server, bool before)
     XSetGraphicsExposures(dpy, ms.copyGC, before ? True : False);
     roundOver = woken = false;
     appData.delayTicks = 0;
-    const long first = copies;
+    const unsigned long first = ms.framesDrawn;
     const auto start = std::chrono::steady_clock::now();
     const double cpu0 = client_cpu() + process_cpu(server);
     XtAppAddTimeOut(app, static_cast<unsigned long>(kRoundSeconds * 1000), end_round, nullptr);
@@ -120,7 +116,7 @@ Rates run_round(XtAppContext app, Widget w, pid_t server, bool before)
     XSync(dpy, False);  // the server has done the round's work
     const double cpu = client_cpu() + process_cpu(server) - cpu0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double frames = static_cast<double>(copies - first);
+    const double frames = static_cast<double>(ms.framesDrawn - first);
     return {frames / seconds, frames / cpu};
 }
 
@@ -167,13 +163,6 @@ Spread spread(std::vector<double> v)
 }
 
 }  // namespace
-
-extern "C" int __wrap_XCopyArea(Display *d, Drawable s, Drawable t, GC gc, int x, int y, unsigned wd, unsigned h,
-                                int dx, int dy)
-{
-    ++copies;
-    return __real_XCopyArea(d, s, t, gc, x, y, wd, h, dx, dy);
-}
 
 int main(int argc, char **argv)
 {

@@ -19,213 +19,27 @@
 
 #include "bench/frame_universe.h"
 #include "navigation/viewpoint.h"
+#include "render/scene.h"
 #include "render/trig_tables.h"
+#include "render/x_canvas.h"
+#include "tests/support/recording_canvas.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
-
-// The drawing's Xlib calls go through these wrappers (linked with --wrap), which
-// record one frame's calls so that they can be replayed without the scene code.
-namespace {
-
-enum class Call { FillArc, DrawArc, FillArcs, DrawArcs, DrawSegments, DrawString, TextWidth, SetLineAttributes, FillRectangle, CopyArea };
-
-struct Recorded {
-    Call call;
-    Drawable src, dst;
-    GC gc;
-    int v[8];
-    std::size_t first;  // into recordedSegments or recordedArcs
-    XFontStruct *font;
-    const char *text;
-};
-
-bool recording = false;
-bool muted = false;  // skip the real calls: the scene code's own cost
-std::vector<Recorded> recorded;
-std::vector<XSegment> recordedSegments;
-std::vector<XArc> recordedArcs;
-
-}  // namespace
-
-extern "C" {
-int __real_XFillArc(Display *, Drawable, GC, int, int, unsigned, unsigned, int, int);
-int __real_XDrawArc(Display *, Drawable, GC, int, int, unsigned, unsigned, int, int);
-int __real_XDrawSegments(Display *, Drawable, GC, XSegment *, int);
-int __real_XFillArcs(Display *, Drawable, GC, XArc *, int);
-int __real_XDrawArcs(Display *, Drawable, GC, XArc *, int);
-int __real_XDrawString(Display *, Drawable, GC, int, int, const char *, int);
-int __real_XTextWidth(XFontStruct *, const char *, int);
-int __real_XSetLineAttributes(Display *, GC, unsigned, int, int, int);
-int __real_XFillRectangle(Display *, Drawable, GC, int, int, unsigned, unsigned);
-int __real_XCopyArea(Display *, Drawable, Drawable, GC, int, int, unsigned, unsigned, int, int);
-
-// Recording and muting live out of line: a frame that is neither recorded nor
-// muted pays one test per call on top of the real call, as a replay does not.
-[[gnu::noinline]] static int traced_XFillArc(Display *d, Drawable w, GC gc, int x, int y, unsigned wd, unsigned ht,
-                                             int a1, int a2)
-{
-    if (recording)
-        recorded.push_back({Call::FillArc, 0, w, gc, {x, y, int(wd), int(ht), a1, a2}, 0, nullptr, nullptr});
-    if (muted)
-        return 0;
-    return __real_XFillArc(d, w, gc, x, y, wd, ht, a1, a2);
-}
-
-[[gnu::noinline]] static int traced_XDrawArc(Display *d, Drawable w, GC gc, int x, int y, unsigned wd, unsigned ht,
-                                             int a1, int a2)
-{
-    if (recording)
-        recorded.push_back({Call::DrawArc, 0, w, gc, {x, y, int(wd), int(ht), a1, a2}, 0, nullptr, nullptr});
-    if (muted)
-        return 0;
-    return __real_XDrawArc(d, w, gc, x, y, wd, ht, a1, a2);
-}
-
-[[gnu::noinline]] static int traced_XDrawSegments(Display *d, Drawable w, GC gc, XSegment *s, int n)
-{
-    if (recording) {
-        recorded.push_back({Call::DrawSegments, 0, w, gc, {n}, recordedSegments.size(), nullptr, nullptr});
-        recordedSegments.insert(recordedSegments.end(), s, s + n);
-    }
-    if (muted)
-        return 0;
-    return __real_XDrawSegments(d, w, gc, s, n);
-}
-
-[[gnu::noinline]] static int traced_arcs(Call call, Display *d, Drawable w, GC gc, XArc *a, int n)
-{
-    if (recording) {
-        recorded.push_back({call, 0, w, gc, {n}, recordedArcs.size(), nullptr, nullptr});
-        recordedArcs.insert(recordedArcs.end(), a, a + n);
-    }
-    if (muted)
-        return 0;
-    return call == Call::FillArcs ? __real_XFillArcs(d, w, gc, a, n) : __real_XDrawArcs(d, w, gc, a, n);
-}
-
-[[gnu::noinline]] static int traced_XDrawString(Display *d, Drawable w, GC gc, int x, int y, const char *t, int n)
-{
-    if (recording)
-        recorded.push_back({Call::DrawString, 0, w, gc, {x, y, n}, 0, nullptr, t});
-    if (muted)
-        return 0;
-    return __real_XDrawString(d, w, gc, x, y, t, n);
-}
-
-[[gnu::noinline]] static int traced_XTextWidth(XFontStruct *f, const char *t, int n)
-{
-    if (recording)
-        recorded.push_back({Call::TextWidth, 0, 0, nullptr, {n}, 0, f, t});
-    if (muted)
-        return 0;
-    return __real_XTextWidth(f, t, n);
-}
-
-[[gnu::noinline]] static int traced_XSetLineAttributes(Display *d, GC gc, unsigned w, int style, int cap, int join)
-{
-    if (recording)
-        recorded.push_back({Call::SetLineAttributes, 0, 0, gc, {int(w), style, cap, join}, 0, nullptr, nullptr});
-    if (muted)
-        return 0;
-    return __real_XSetLineAttributes(d, gc, w, style, cap, join);
-}
-
-[[gnu::noinline]] static int traced_XFillRectangle(Display *d, Drawable w, GC gc, int x, int y, unsigned wd,
-                                                   unsigned ht)
-{
-    if (recording)
-        recorded.push_back({Call::FillRectangle, 0, w, gc, {x, y, int(wd), int(ht)}, 0, nullptr, nullptr});
-    if (muted)
-        return 0;
-    return __real_XFillRectangle(d, w, gc, x, y, wd, ht);
-}
-
-[[gnu::noinline]] static int traced_XCopyArea(Display *d, Drawable s, Drawable w, GC gc, int sx, int sy, unsigned wd,
-                                              unsigned ht, int dx, int dy)
-{
-    if (recording)
-        recorded.push_back({Call::CopyArea, s, w, gc, {sx, sy, int(wd), int(ht), dx, dy}, 0, nullptr, nullptr});
-    if (muted)
-        return 0;
-    return __real_XCopyArea(d, s, w, gc, sx, sy, wd, ht, dx, dy);
-}
-
-int __wrap_XFillArc(Display *d, Drawable w, GC gc, int x, int y, unsigned wd, unsigned ht, int a1, int a2)
-{
-    if (recording || muted)
-        return traced_XFillArc(d, w, gc, x, y, wd, ht, a1, a2);
-    return __real_XFillArc(d, w, gc, x, y, wd, ht, a1, a2);
-}
-
-int __wrap_XDrawArc(Display *d, Drawable w, GC gc, int x, int y, unsigned wd, unsigned ht, int a1, int a2)
-{
-    if (recording || muted)
-        return traced_XDrawArc(d, w, gc, x, y, wd, ht, a1, a2);
-    return __real_XDrawArc(d, w, gc, x, y, wd, ht, a1, a2);
-}
-
-int __wrap_XDrawSegments(Display *d, Drawable w, GC gc, XSegment *s, int n)
-{
-    if (recording || muted)
-        return traced_XDrawSegments(d, w, gc, s, n);
-    return __real_XDrawSegments(d, w, gc, s, n);
-}
-
-int __wrap_XFillArcs(Display *d, Drawable w, GC gc, XArc *a, int n)
-{
-    if (recording || muted)
-        return traced_arcs(Call::FillArcs, d, w, gc, a, n);
-    return __real_XFillArcs(d, w, gc, a, n);
-}
-
-int __wrap_XDrawArcs(Display *d, Drawable w, GC gc, XArc *a, int n)
-{
-    if (recording || muted)
-        return traced_arcs(Call::DrawArcs, d, w, gc, a, n);
-    return __real_XDrawArcs(d, w, gc, a, n);
-}
-
-int __wrap_XDrawString(Display *d, Drawable w, GC gc, int x, int y, const char *t, int n)
-{
-    if (recording || muted)
-        return traced_XDrawString(d, w, gc, x, y, t, n);
-    return __real_XDrawString(d, w, gc, x, y, t, n);
-}
-
-int __wrap_XTextWidth(XFontStruct *f, const char *t, int n)
-{
-    if (recording || muted)
-        return traced_XTextWidth(f, t, n);
-    return __real_XTextWidth(f, t, n);
-}
-
-int __wrap_XSetLineAttributes(Display *d, GC gc, unsigned w, int style, int cap, int join)
-{
-    if (recording || muted)
-        return traced_XSetLineAttributes(d, gc, w, style, cap, join);
-    return __real_XSetLineAttributes(d, gc, w, style, cap, join);
-}
-
-int __wrap_XFillRectangle(Display *d, Drawable w, GC gc, int x, int y, unsigned wd, unsigned ht)
-{
-    if (recording || muted)
-        return traced_XFillRectangle(d, w, gc, x, y, wd, ht);
-    return __real_XFillRectangle(d, w, gc, x, y, wd, ht);
-}
-
-int __wrap_XCopyArea(Display *d, Drawable s, Drawable w, GC gc, int sx, int sy, unsigned wd, unsigned ht, int dx,
-                     int dy)
-{
-    if (recording || muted)
-        return traced_XCopyArea(d, s, w, gc, sx, sy, wd, ht, dx, dy);
-    return __real_XCopyArea(d, s, w, gc, sx, sy, wd, ht, dx, dy);
-}
-}
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
+
+// The frame draws on the X server through xCanvas, or through the recorder,
+// which keeps one frame's calls so that they can be replayed without the
+// scene code, or, muted, keeps them from the server: the scene code's own
+// cost.
+XCanvas *xCanvas;
+RecordingCanvas *recorder;
+bool recording = false;
+bool muted = false;
 
 ColorGCSet *make_set(Display *dpy, Drawable d, std::initializer_list<const char *> colours)
 {
@@ -264,6 +78,9 @@ void setup_part(MainScreenPart &part, Display *dpy, Window win)
 {
     part.pixmap = XCreatePixmap(dpy, win, kWidth, kHeight, DefaultDepth(dpy, DefaultScreen(dpy)));
     const Drawable p = part.pixmap;
+    part.scene = scene_create();
+    xCanvas = new XCanvas(dpy, p);
+    recorder = new RecordingCanvas(xCanvas, p);
     part.copyGC = XCreateGC(dpy, win, 0, nullptr);
     part.pens.backgroundGC = make_set(dpy, p, {"rgb:0/0/2"})->gcs[0];
     part.pens.rootGCs[0] = make_set(dpy, p, {"blue"})->gcs[0];
@@ -276,8 +93,7 @@ void setup_part(MainScreenPart &part, Display *dpy, Window win)
         part.pens.wormholeGCSets[side] = make_set(dpy, p, {"green"});
         part.pens.labelFontSets[side] = make_fonts(dpy, p);
     }
-    part.centerX = kWidth / 2;
-    part.centerY = kHeight / 2;
+    part.view = viewport_of(kWidth, kHeight);
     part.currentGalaxyLineWidth = 2;
     part.showLabel = True;
 }
@@ -297,50 +113,24 @@ double cpu_now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void frame(Display *dpy, Window win, MainScreenPart &part)
+void frame(Display *, Window win, MainScreenPart &part)
 {
-    XFillRectangle(dpy, part.pixmap, part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    draw_scene(part, dpy, kWidth, kHeight);
-    XCopyArea(dpy, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
+    recorder->recording = recording;
+    recorder->target = muted ? nullptr : xCanvas;
+    if (!recording && !muted) {
+        xCanvas->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
+        draw_scene(part, frame_inputs(part), *xCanvas);
+        XCopyArea(xCanvas->display, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
+        return;
+    }
+    recorder->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
+    draw_scene(part, frame_inputs(part), *recorder);
+    recorder->copy_area(part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
 }
 
 void replay(Display *dpy)
 {
-    for (const Recorded &r : recorded) {
-        switch (r.call) {
-        case Call::FillArc:
-            __real_XFillArc(dpy, r.dst, r.gc, r.v[0], r.v[1], unsigned(r.v[2]), unsigned(r.v[3]), r.v[4], r.v[5]);
-            break;
-        case Call::DrawArc:
-            __real_XDrawArc(dpy, r.dst, r.gc, r.v[0], r.v[1], unsigned(r.v[2]), unsigned(r.v[3]), r.v[4], r.v[5]);
-            break;
-        case Call::FillArcs:
-            __real_XFillArcs(dpy, r.dst, r.gc, &recordedArcs[r.first], r.v[0]);
-            break;
-        case Call::DrawArcs:
-            __real_XDrawArcs(dpy, r.dst, r.gc, &recordedArcs[r.first], r.v[0]);
-            break;
-        case Call::DrawSegments:
-            __real_XDrawSegments(dpy, r.dst, r.gc, &recordedSegments[r.first], r.v[0]);
-            break;
-        case Call::DrawString:
-            __real_XDrawString(dpy, r.dst, r.gc, r.v[0], r.v[1], r.text, r.v[2]);
-            break;
-        case Call::TextWidth:
-            __real_XTextWidth(r.font, r.text, r.v[0]);
-            break;
-        case Call::SetLineAttributes:
-            __real_XSetLineAttributes(dpy, r.gc, unsigned(r.v[0]), r.v[1], r.v[2], r.v[3]);
-            break;
-        case Call::FillRectangle:
-            __real_XFillRectangle(dpy, r.dst, r.gc, r.v[0], r.v[1], unsigned(r.v[2]), unsigned(r.v[3]));
-            break;
-        case Call::CopyArea:
-            __real_XCopyArea(dpy, r.src, r.dst, r.gc, r.v[0], r.v[1], unsigned(r.v[2]), unsigned(r.v[3]), r.v[4],
-                             r.v[5]);
-            break;
-        }
-    }
+    recorder->replay(dpy);
 }
 
 // FNV-1a over the bytes of plain values: a fingerprint of a frame's results.
@@ -359,19 +149,19 @@ struct Digest {
 // server ids, texts by their contents), then what the frame wrote into stars.
 void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const MainScreenPart &part)
 {
-    for (const Recorded &r : recorded) {
+    for (const Recorded &r : recorder->calls) {
         d.add(r.call);
         d.add(r.src);
         d.add(r.dst);
         d.add(r.gc != nullptr ? XGContextFromGC(r.gc) : 0);
         d.add(r.v);
         d.add(r.font != nullptr ? r.font->fid : 0);
-        if (r.text != nullptr)
-            d.bytes(r.text, static_cast<std::size_t>(r.v[r.call == Call::DrawString ? 2 : 0]));
+        if (r.call == Call::DrawString || r.call == Call::TextWidth)
+            d.bytes(recorder->text_of(r), static_cast<std::size_t>(r.v[r.call == Call::DrawString ? 2 : 0]));
         if (r.call == Call::DrawSegments)
-            d.bytes(&recordedSegments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
+            d.bytes(&recorder->segments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
         if (r.call == Call::FillArcs || r.call == Call::DrawArcs)
-            d.bytes(&recordedArcs[r.first], sizeof(XArc) * static_cast<std::size_t>(r.v[0]));
+            d.bytes(&recorder->arcs[r.first], sizeof(XArc) * static_cast<std::size_t>(r.v[0]));
     }
     auto star = [&](const Star &s) {
         d.add(s.viewPosition);
@@ -437,9 +227,7 @@ void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u,
             else if (i % 50 == 0)
                 turn(vp, 0.3, -0.2);
         }
-        recorded.clear();
-        recordedSegments.clear();
-        recordedArcs.clear();
+        recorder->clear();
         recording = true;
         frame(dpy, win, part);
         recording = false;
@@ -499,9 +287,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
     for (int i = 0; i < 20; ++i)
         frame(dpy, win, part);
     XSync(dpy, False);
-    recorded.clear();
-    recordedSegments.clear();
-    recordedArcs.clear();
+    recorder->clear();
     recording = true;
     frame(dpy, win, part);
     recording = false;
@@ -512,6 +298,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         placed += static_cast<long>(g.size());
     if (report) {
         std::size_t arcs = 0, segmentCalls = 0, strings = 0;
+        const std::vector<Recorded> &recorded = recorder->calls;
         for (const Recorded &r : recorded) {
             arcs += r.call == Call::FillArc || r.call == Call::DrawArc || r.call == Call::FillArcs ||
                     r.call == Call::DrawArcs;
@@ -520,10 +307,12 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         }
         std::printf("stars in reach: %ld in %zu galaxies\n", placed, universe.rootChildren.size());
         std::printf("X calls per frame: %zu (%zu arcs, %zu segment lists, %zu strings), %zu segments\n",
-                    recorded.size(), arcs, segmentCalls, strings, recordedSegments.size());
+                    recorded.size(), arcs, segmentCalls, strings, recorder->segments.size());
         // Calls and drawn items by kind: where the server's share goes.
-        constexpr const char *kNames[] = {"FillArc",  "DrawArc",    "FillArcs",          "DrawArcs",      "DrawSegments",
-                                          "DrawString", "TextWidth", "SetLineAttributes", "FillRectangle", "CopyArea"};
+        constexpr const char *kNames[] = {"FillArc",       "DrawArc",       "FillArcs",     "DrawArcs",
+                                          "DrawSegments",  "DrawString",    "TextWidth",    "SetLineAttributes",
+                                          "FillRectangle", "CopyArea",      "DrawLine",     "SetClip",
+                                          "DrawString16",  "TextWidth16"};
         std::size_t calls[std::size(kNames)] = {}, items[std::size(kNames)] = {};
         for (const Recorded &r : recorded) {
             const auto k = static_cast<std::size_t>(r.call);

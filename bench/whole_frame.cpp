@@ -23,14 +23,15 @@
 #include <string>
 
 #include "bench/frame_universe.h"
-#include "hud/hud.h"
 #include "navigation/navigation_step.h"
-#include "render/render_context.h"
+#include "render/scene.h"
+#include "render/x_canvas.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 #include "widget/instruments.h"
 #include "widget/surfaces.h"
@@ -68,10 +69,11 @@ double process_cpu(const std::string &pid)
 void draw_frame(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
-    navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
-    XFillRectangle(XtDisplay(w), ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
-    draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
-    hud_draw(hud_frame(w));
+    navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
+    const FrameInputs in = frame_inputs(ms);
+    ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
+    draw_scene(ms, in, *ms.canvas);
+    hud_draw(hud_frame(ms, in, ms.canvas));
     surfaces_expose(w, nullptr, nullptr);
     XFlush(XtDisplay(w));
 }
@@ -132,13 +134,13 @@ int main(int argc, char **argv)
     const long stars = stars_in_reach(rootGalaxy);
     for (int round = 0; round < rounds; ++round)
         for (int block = 0; block < 2; ++block) {
-            renderContext.sendEveryRequest = (round + block) % 2 == 0;
+            ms.scene->context.sendEveryRequest = (round + block) % 2 == 0;
             const double c0 = cpu_now(), s0 = process_cpu(xvfb);
             for (int i = 0; i < frames; ++i)
                 frame(i);
             XSync(app.display(), False);
             const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
-            std::printf("%d %s %.4f %.4f %ld\n", round, renderContext.sendEveryRequest ? "today" : "new", client * 1e3,
+            std::printf("%d %s %.4f %.4f %ld\n", round, ms.scene->context.sendEveryRequest ? "today" : "new", client * 1e3,
                         server * 1e3, stars);
         }
     return 0;

@@ -1,19 +1,148 @@
-#include "hud/hud.h"
-#include "hud/hud_draw_parts.h"
+// The heads-up display drawn over the scene: the crosshair round the
+// steering cursor, the heading and pitch tapes, and the info panel.
+
+#include "hud/hud_draw.h"
+
+#include <cstring>
+
+#include "base/numeric.h"
+#include "hud/hud_angles.h"
 #include "hud/hud_geometry.h"
-#include "hud/message.h"
+#include "hud/hud_info.h"
+#include "hud/hud_tapes.h"
+#include "navigation/viewpoint.h"
+#include "render/canvas.h"
+#include "universe/star.h"
+
+namespace {
+
+struct TapeDrawing {
+    Canvas *canvas;
+    GC gc;
+    const XFontStruct *font;  // measures the labels; null only if the server gave no description
+};
+
+void draw_label(const TapeDrawing &t, int tapeAngle, long long x, long long y, bool centred)
+{
+    char text[kTapeLabelSize];
+    const FontText label{text, nullptr, tape_label(text, tapeAngle)};
+    if (centred)
+        x = heading_label_x(static_cast<int>(x), t.canvas->text_width(t.font, label));
+    t.canvas->draw_text(t.gc, clamp_to_short(x), clamp_to_short(y), label);
+}
+
+// Both tapes: the heading tape runs along x with its ticks hanging from the
+// top edge and labels centred below them; the pitch tape runs along y with
+// its ticks from the left edge and labels beside them.
+void draw_tape(const TapeDrawing &t, const XRectangle &area, bool heading, int angle, int halfRange, int center)
+{
+    t.canvas->set_clip(t.gc, area);
+    const TapeRun run = tape_run(angle, halfRange);
+    const int edge = heading ? area.y : area.x;
+    const int ascent = t.font != nullptr ? t.font->ascent : 0;
+    for (int i = 0; i < tape_tick_count(run); ++i) {
+        const int a = run.first + kTickDegrees * i;
+        const int p = heading ? heading_tick_x(run, i, center, area.width) : pitch_tick_y(run, i, center, area.height);
+        if (!fits_short(p))
+            continue;  // beyond what a drawing request can reach
+        if (tape_tick_labelled(a)) {
+            if (heading)
+                draw_label(t, a, p, heading_label_y(edge, ascent), true);
+            else
+                draw_label(t, a, pitch_label_x(edge), pitch_label_y(p, ascent), false);
+        }
+        const short end = clamp_to_short(edge + tape_tick_length(a));
+        if (heading)
+            t.canvas->draw_line(t.gc, p, edge, p, end);
+        else
+            t.canvas->draw_line(t.gc, edge, p, end, p);
+    }
+}
+
+// The panel's font, as a text's drawn form needs it; the GC draws with it.
+struct Pen {
+    Canvas *canvas;
+    GC gc;
+    XFontStruct *font;
+};
+
+void draw_text(const Pen &pen, XPoint at, const char *text, int length)
+{
+    if (length > 0)
+        pen.canvas->draw_text(pen.gc, at.x, at.y, pen.canvas->text_form(pen.font, text, length));
+}
+
+template <std::size_t N>
+void draw_caption(const Pen &pen, XPoint at, const char (&text)[N])
+{
+    draw_text(pen, at, text, static_cast<int>(N - 1));
+}
+
+// The current galaxy's path, or null should the stack not name one.
+const char *current_path(const Viewpoint &vp)
+{
+    if (!vp.levels || vp.depth < 0 || vp.depth >= kGalaxyStackSize)
+        return nullptr;
+    const Star *g = vp.levels[vp.depth].galaxy;
+    return g ? g->path : nullptr;
+}
+
+}  // namespace
+
+void hud_layout(HudPens &pens, const Viewport &view)
+{
+    const TapeAreas t = hud_tape_areas(view.width, view.centerX, view.centerY);
+    pens.headingTapeArea = t.heading;
+    pens.pitchTapeArea = t.pitch;
+}
 
 void hud_draw_crosshair(const HudFrame &f)
 {
     XSegment arms[4];
-    crosshair_segments(arms, f.centerX, f.centerY, f.flight->cursorDx, f.flight->cursorDy, f.cursorSize);
-    XDrawSegments(f.display, f.pixmap, f.pens->cursorGC, arms, 4);
+    crosshair_segments(arms, f.view.centerX, f.view.centerY, f.flight->cursorDx, f.flight->cursorDy, f.cursorSize);
+    f.canvas->draw_segments(f.pens->cursorGC, arms, 4);
+}
+
+// The pitch tape's clip stays on measureGC after the frame; nothing else
+// draws with that GC.
+void hud_draw_tapes(const HudFrame &f)
+{
+    const TapeDrawing t{f.canvas, f.pens->measureGC, f.pens->measureFont};
+    const int halfRange = tape_half_range(f.pens->headingTapeArea.width);
+    const Vec3 &forward = f.flight->viewpoint.forward;
+    draw_tape(t, f.pens->headingTapeArea, true, hud_heading(forward), halfRange, f.view.centerX);
+    draw_tape(t, f.pens->pitchTapeArea, false, hud_pitch(forward), halfRange, f.view.centerY);
+}
+
+void hud_draw_info(const HudFrame &f)
+{
+    XFontStruct *font = f.pens->infoFont;
+    const Pen pen{f.canvas, f.pens->infoGC, font};
+    FontMetrics metrics{};
+    if (font != nullptr)
+        metrics = FontMetrics{font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
+    const InfoLayout at = info_layout(f.view.width, f.view.height, metrics);
+
+    draw_caption(pen, at.velocityCaption, kVelocityCaption);
+    draw_caption(pen, at.galaxyCaption, kGalaxyCaption);
+
+    char velocity[kVelocityTextSize];
+    draw_text(pen, at.velocity, velocity, format_velocity(velocity, f.flight->velocity, f.flight->flyingMode));
+
+    if (const char *path = current_path(f.flight->viewpoint))
+        draw_text(pen, at.path, path, drawable_length(std::strlen(path)));
+
+    char picked[kPickedTextSize];
+    draw_text(pen, at.picked, picked, format_picked(picked, f.pickedStar, f.root));
+
+    draw_caption(pen, at.forwardHelp, kForwardHelp);
+    draw_caption(pen, at.backwardHelp, kBackwardHelp);
 }
 
 void hud_draw(const HudFrame &f)
 {
     // The frame tick builds the surfaces first; without them there is nothing to draw on.
-    if (f.pixmap != None) {
+    if (f.canvas != nullptr) {
         hud_draw_crosshair(f);
         if (f.showMeasure)
             hud_draw_tapes(f);
@@ -21,5 +150,5 @@ void hud_draw(const HudFrame &f)
             hud_draw_info(f);
     }
     // Last, on every path: the next message may be drawn over this frame.
-    messageShown = False;
+    *f.messageShown = False;
 }

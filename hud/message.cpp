@@ -5,15 +5,10 @@
 #include <string>
 
 #include "base/template_text.h"
-#include "hud/fonts.h"
 #include "hud/message_layout.h"
-#include "render/font_text.h"
-
-Boolean messageShown = False;
+#include "render/x_canvas.h"
 
 namespace {
-
-char messageBuffer[kMessageBufferSize];
 
 // Drawn on the window itself, not the pixmap: it shows at once and stays
 // until the next frame's copy covers it.
@@ -23,27 +18,25 @@ void present(const MessagePen &pen, const std::string &text)
     // is no alert GC to draw with: the message is dropped.
     if (pen.gc == nullptr)
         return;
-    std::snprintf(messageBuffer, sizeof messageBuffer, "%s", text.c_str());
-    fit_message(messageBuffer, text.size(), !text.empty() && text.back() == '\n');
+    char buffer[kMessageBufferSize];
+    std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
+    fit_message(buffer, text.size(), !text.empty() && text.back() == '\n');
 
-    Display *dpy = pen.display;
-    XFontStruct *font = font_or_default(dpy, pen.font);
-    for (const MessageLine &line : layout_message(messageBuffer, pen.centerY)) {
-        const char *start = messageBuffer + line.offset;
-        const int len = static_cast<int>(line.length);
-        const FontText text = font_text(dpy, font, start, len);
-        const int width = font_text_width(font, text);
-        draw_font_text(dpy, pen.window, pen.gc, pen.centerX - width / 2, line.baseline, text);
+    XCanvas canvas(pen.display, pen.window);
+    for (const MessageLine &line : layout_message(buffer, pen.view.centerY)) {
+        const FontText drawn = canvas.text_form(pen.font, buffer + line.offset, static_cast<int>(line.length));
+        const int width = canvas.text_width(pen.font, drawn);
+        canvas.draw_text(pen.gc, pen.view.centerX - width / 2, line.baseline, drawn);
     }
-    XFlush(dpy);
-    messageShown = True;
+    XFlush(pen.display);
+    *pen.shown = True;
 }
 
 }  // namespace
 
 void show_message(const MessagePen &pen, const char *format, ...)
 {
-    if (messageShown)
+    if (*pen.shown)
         return;
     va_list args, again;
     va_start(args, format);
@@ -59,6 +52,6 @@ void show_message(const MessagePen &pen, const char *format, ...)
 
 void show_message_text(const MessagePen &pen, const char *text)
 {
-    if (!messageShown)
+    if (!*pen.shown)
         present(pen, expand_template(text, nullptr));
 }

@@ -2,9 +2,7 @@
 
 #include <X11/Intrinsic.h>
 
-// A message has been drawn since the heads-up display was last drawn; while
-// set, further messages are dropped.
-extern Boolean messageShown;
+#include "base/viewport.h"
 
 // Where messages are drawn: straight onto the window, so they show at once
 // and stay until the next frame's copy covers them.
@@ -12,9 +10,11 @@ struct MessagePen {
     Display *display;
     Window window;
     GC gc;              // null while the widget has no surfaces: messages are dropped
-    XFontStruct *font;  // null: the server's default font
-    int centerX;
-    int centerY;
+    XFontStruct *font;  // the font or the server's default; null only without a description
+    Viewport view;
+    // Set once a message is drawn; while set, further messages are dropped.
+    // The instruments clear it when they are drawn again.
+    Boolean *shown;
 };
 
 // Draws a centred message of newline-ended lines. The format is the

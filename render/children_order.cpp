@@ -7,8 +7,6 @@
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
 
-ChildStack childStack;
-
 namespace {
 
 template <typename T>

@@ -27,8 +27,6 @@ struct ChildStack {
     std::size_t bucketCapacity;
 };
 
-extern ChildStack childStack;
-
 // Appends the galaxy's drawable children to the stack, farthest first: skip is
 // left out, planets at depth 0 or behind are dropped, galaxies and wormholes
 // are kept at any depth. Of children at equal depth the later one comes
@@ -36,7 +34,7 @@ extern ChildStack childStack;
 // storage cannot grow (nothing is appended then).
 long order_children(ChildStack &stack, const Star &galaxy, const Star *skip, const Viewpoint &vp);
 
-// Frees the stack's storage (the program-wide one lives for the whole run).
+// Frees the stack's storage.
 void free_child_stack(ChildStack &stack);
 
 // Drops the entries from index base on.

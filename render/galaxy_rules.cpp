@@ -14,7 +14,7 @@ void mark_for_entry(RenderContext &rc, Star *galaxy, double distance)
     rc.enterPosition = {-(p.x / r), -(p.y / r), -(p.z / r)};
 }
 
-bool post_request(Star &galaxy, double apparentSize, const Star *deeper)
+bool post_request(Star &galaxy, double apparentSize, const Star *deeper, const Star *root)
 {
     if (galaxy.scanned) {
         // A galaxy that holds the next stack level (the viewer left it faster
@@ -22,7 +22,7 @@ bool post_request(Star &galaxy, double apparentSize, const Star *deeper)
         // freeing them would leave the stack, and what was picked inside it,
         // pointing into freed records.
         const bool holdsStack = deeper != nullptr && deeper->parent == &galaxy;
-        if (&galaxy != &rootGalaxy && !holdsStack && apparentSize < kRequestSize &&
+        if (&galaxy != root && !holdsStack && apparentSize < kRequestSize &&
             galaxy.request == REQUEST_NONE) {
             galaxy.request = REQUEST_RELEASE;
             return false;

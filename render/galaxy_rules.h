@@ -13,7 +13,8 @@ constexpr double kRequestSize = 0.05;   // apparent size that reads or forgets a
 void mark_for_entry(RenderContext &rc, Star *galaxy, double distance);
 
 // Posts a scan or release request for the apparent size a, when none is
-// pending; the root, and a galaxy that still holds the next stack level's
-// galaxy (deeper, or null), are never released. Returns whether the contents
-// are to be drawn in this frame (not when a release was just asked for).
-bool post_request(Star &galaxy, double apparentSize, const Star *deeper);
+// pending; the universe's root, and a galaxy that still holds the next stack
+// level's galaxy (deeper, or null), are never released. Returns whether the
+// contents are to be drawn in this frame (not when a release was just asked
+// for).
+bool post_request(Star &galaxy, double apparentSize, const Star *deeper, const Star *root);

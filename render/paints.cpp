@@ -21,30 +21,29 @@ bool segments_paint(const XSegment *segments, int count, int lineWidth, int widt
     return false;
 }
 
-bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY)
+bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, const Viewport &view)
 {
     if (!(lo.z > kNearPlane) || !std::isfinite(hi.z))
         return false;
     // The extremes of a / z over the box, a from its low to its high end.
     auto lowest = [&](double a) { return a / (a <= 0 ? lo.z : hi.z); };
     auto highest = [&](double a) { return a / (a >= 0 ? lo.z : hi.z); };
-    const double f = kFocalFactor * static_cast<double>(width);
-    const double x0 = centerX + lowest(lo.x) * f, x1 = centerX + highest(hi.x) * f;
-    const double y0 = centerY - highest(hi.y) * f, y1 = centerY - lowest(lo.y) * f;
+    const double f = kFocalFactor * static_cast<double>(view.width);
+    const double x0 = view.centerX + lowest(lo.x) * f, x1 = view.centerX + highest(hi.x) * f;
+    const double y0 = view.centerY - highest(hi.y) * f, y1 = view.centerY - lowest(lo.y) * f;
     if (!(x0 >= -kScreenLimit && x1 <= kScreenLimit && y0 >= -kScreenLimit && y1 <= kScreenLimit))
         return false;
     // Truncation moves a point less than a pixel; a line reaches half its
     // width beside it.
     const double margin = lineWidth / 2 + 3;
-    return x1 < -margin || y1 < -margin || x0 > width + margin || y0 > height + margin;
+    return x1 < -margin || y1 < -margin || x0 > view.width + margin || y0 > view.height + margin;
 }
 
-bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY)
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, const Viewport &view)
 {
     // A hair more than the radius: ring points carry rounding.
     const double r = radius * (1 + 1e-9) + 1e-12;
-    return box_off_pixmap({v.x - r, v.y - r, v.z - r}, {v.x + r, v.y + r, v.z + r}, lineWidth, width, height,
-                          centerX, centerY);
+    return box_off_pixmap({v.x - r, v.y - r, v.z - r}, {v.x + r, v.y + r, v.z + r}, lineWidth, view);
 }
 
 bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "base/vec3.h"
+#include "base/viewport.h"
 
 // Whether a drawing request can change a pixel of a width x height pixmap.
 // The X server spends time on every request, whatever it draws, so the scene
@@ -41,10 +42,10 @@ bool segments_paint(const XSegment *segments, int count, int lineWidth, int widt
 // lineWidth round it: what is drawn inside it paints nothing and need not
 // even be worked out. False whenever the box reaches the near plane or a
 // point of it would be clamped.
-bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, int width, int height, int centerX, int centerY);
+bool box_off_pixmap(const Vec3 &lo, const Vec3 &hi, int lineWidth, const Viewport &view);
 
 // The same for the ball round v of the given radius (a galaxy's ring).
-bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, int width, int height, int centerX, int centerY);
+bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, const Viewport &view);
 
 // A string with its origin at x, y (the baseline) and textWidth its width in
 // the font: its ink lies within the font's bearings and extents of that

@@ -27,6 +27,6 @@ inline bool pick_hit(long long cursorX, long long cursorY, short sx, short sy, i
 // tested.
 inline void pick_test(RenderContext &rc, Star *star, short sx, short sy, int radius)
 {
-    if (pick_hit(cursor_at(rc.centerX, rc.cursorDx), cursor_at(rc.centerY, rc.cursorDy), sx, sy, radius))
+    if (pick_hit(cursor_at(rc.view.centerX, rc.cursorDx), cursor_at(rc.view.centerY, rc.cursorDy), sx, sy, radius))
         rc.pickedStar = star;
 }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-PlanetBatch planetBatch;
-
-void planet_batch_flush(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim)
+void planet_batch_flush(PlanetBatch &batch, Canvas &canvas, GC rim)
 {
     constexpr int kLayers = PlanetBatch::kLayers, kColours = PlanetBatch::kColours;
     const int n = batch.count;
@@ -39,9 +37,9 @@ void planet_batch_flush(PlanetBatch &batch, Display *display, Drawable pixmap, G
         for (int colour = 0; colour < batch.colourCount; ++colour) {
             const int k = layer * kColours + colour;
             if (disc[k + 1] > disc[k])
-                XFillArcs(display, pixmap, batch.colours[colour], discs + disc[k], disc[k + 1] - disc[k]);
+                canvas.fill_arcs(batch.colours[colour], discs + disc[k], disc[k + 1] - disc[k]);
         }
-        XDrawArcs(display, pixmap, rim, rims + rimAt[layer], rimAt[layer + 1] - rimAt[layer]);
+        canvas.draw_arcs(rim, rims + rimAt[layer], rimAt[layer + 1] - rimAt[layer]);
     }
     batch.count = 0;
     batch.layers = 0;
@@ -54,22 +52,22 @@ void planet_batch_flush(PlanetBatch &batch, Display *display, Drawable pixmap, G
     }
 }
 
-void planet_batch_resize(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim, int columns, int rows)
+void planet_batch_resize(PlanetBatch &batch, Canvas &canvas, GC rim, int columns, int rows)
 {
-    planet_batch_flush(batch, display, pixmap, rim);
+    planet_batch_flush(batch, canvas, rim);
     batch.columns = columns;
     batch.rows = rows;
     batch.cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     batch.base = 0;
 }
 
-int planet_batch_colour(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim, GC gc)
+int planet_batch_colour(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc)
 {
     int colour = 0;
     while (colour < batch.colourCount && batch.colours[colour] != gc)
         ++colour;
     if (colour == PlanetBatch::kColours) {
-        planet_batch_flush(batch, display, pixmap, rim);
+        planet_batch_flush(batch, canvas, rim);
         batch.colourCount = 0;
         colour = 0;
     }

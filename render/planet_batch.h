@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/canvas.h"
+
 // Small planets (no label) drawn one after another, gathered so that they
 // reach the X server in a few requests. Each planet goes into a layer one
 // above the highest layer of the gathered planets whose pixels it may meet
@@ -37,30 +39,28 @@ struct PlanetBatch {
     std::uint32_t base;
 };
 
-extern PlanetBatch planetBatch;
-
-// Sends what is gathered, on the display and pixmap given when it was.
-void planet_batch_flush(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim);
+// Sends what is gathered, on the canvas given when it was.
+void planet_batch_flush(PlanetBatch &batch, Canvas &canvas, GC rim);
 
 // Sets up the cells for a width x height pixmap, sending what is gathered.
-void planet_batch_resize(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim, int columns, int rows);
+void planet_batch_resize(PlanetBatch &batch, Canvas &canvas, GC rim, int columns, int rows);
 
 // The disc's slot among the colours gathered; a ninth colour sends them first.
-int planet_batch_colour(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim, GC gc);
+int planet_batch_colour(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc);
 
 // Gathers a planet whose disc (gc, or null for none) and thin rim share the
 // box x, y, size x size on a width x height pixmap, with size at most 6 (the
 // planets too small for a label). Inline: it runs for most planets of a frame.
-inline void planet_batch_add(PlanetBatch &batch, Display *display, Drawable pixmap, GC rim, GC gc, int x, int y,
+inline void planet_batch_add(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc, int x, int y,
                              unsigned size, int width, int height)
 {
     constexpr int kShift = PlanetBatch::kCellShift;
     const int columns = ((width - 1) >> kShift) + 1;
     if (columns != batch.columns || ((height - 1) >> kShift) + 1 != batch.rows)
-        planet_batch_resize(batch, display, pixmap, rim, columns, ((height - 1) >> kShift) + 1);
-    const int colour = gc != nullptr ? planet_batch_colour(batch, display, pixmap, rim, gc) : -1;
+        planet_batch_resize(batch, canvas, rim, columns, ((height - 1) >> kShift) + 1);
+    const int colour = gc != nullptr ? planet_batch_colour(batch, canvas, rim, gc) : -1;
     if (batch.count == PlanetBatch::kMax)
-        planet_batch_flush(batch, display, pixmap, rim);
+        planet_batch_flush(batch, canvas, rim);
     // The pixels the disc and the rim may touch, a pixel more on every side,
     // held to the pixmap: at most 9 pixels across, so at most two cells each
     // way.
@@ -74,13 +74,13 @@ inline void planet_batch_add(PlanetBatch &batch, Display *display, Drawable pixm
     const std::uint32_t below = std::max(std::max(layer_of(a), layer_of(b)), std::max(layer_of(c), layer_of(d)));
     std::uint32_t layer = below + 1;
     if (layer > PlanetBatch::kLayers) {
-        planet_batch_flush(batch, display, pixmap, rim);
+        planet_batch_flush(batch, canvas, rim);
         layer = 1;
     }
     cells[a] = cells[b] = cells[c] = cells[d] = batch.base + layer;
     batch.layers = std::max(batch.layers, static_cast<int>(layer));
     batch.planets[batch.count++] = {{static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(size),
-                                     static_cast<unsigned short>(size), 0, 360 * 64},
+                                     static_cast<unsigned short>(size), 0, kFullCircle},
                                     static_cast<std::uint8_t>(layer),
                                     static_cast<std::int8_t>(colour)};
 }

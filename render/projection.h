@@ -6,19 +6,12 @@
 
 #include "base/numeric.h"
 #include "base/vec3.h"
+#include "base/viewport.h"
 
 // A point on the pixmap, as the X protocol takes it.
 struct ScreenPoint {
     short x;
     short y;
-};
-
-// What the projection works with: the width sets the focal length, points are
-// centred round (centerX, centerY).
-struct ScreenView {
-    int width;
-    int centerX;
-    int centerY;
 };
 
 constexpr double kFocalFactor = 0.7;      // focal length in widths
@@ -62,7 +55,8 @@ inline ScreenPoint project_point(const Vec3 &v, int width, int centerX, int cent
     return {screen_coord(sx), screen_coord(sy)};
 }
 
-inline ScreenPoint project_point(const Vec3 &v, const ScreenView &view)
+// The width sets the focal length; points are centred round the view's centre.
+inline ScreenPoint project_point(const Vec3 &v, const Viewport &view)
 {
     return project_point(v, view.width, view.centerX, view.centerY);
 }
@@ -87,7 +81,7 @@ inline bool clip_to_near_plane(Vec3 &p0, Vec3 &p1)
 // the next start (as clipped). An end that the clip left alone is projected
 // once and reused as the next start, with the same result.
 struct SegmentProjector {
-    ScreenView view;
+    Viewport view;
     ScreenPoint last{};
     bool lastValid = false;
     // Inline: it runs for every step of every ring and curve.

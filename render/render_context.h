@@ -1,10 +1,10 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include "base/vec3.h"
+#include "base/viewport.h"
 #include "navigation/viewpoint.h"
 
+class Canvas;
 struct ScenePens;
 struct Star;
 
@@ -12,13 +12,10 @@ struct Star;
 // drawing work together. Filled at the start of every frame's scene; the
 // drawing writes back the galaxy to enter and the star under the cursor.
 struct RenderContext {
-    Display *display;
-    const ScenePens *part;  // the widget's pens: GC sets and label fonts
-    Pixmap pixmap;
-    int width;
-    int height;
-    int centerX;
-    int centerY;
+    Canvas *canvas;         // what the scene is drawn on
+    const ScenePens *pens;  // GC sets and label fonts
+    Viewport view;
+    const Star *root;       // the universe's root: its own pen, never released
     Star *enterGalaxy;      // galaxy to enter after drawing, or null
     Viewpoint *viewpoint;
     GalaxyLevel *topLevel;  // levels[depth]
@@ -36,5 +33,3 @@ struct RenderContext {
     // that change no pixel, as the scene once did.
     bool sendEveryRequest;
 };
-
-extern RenderContext renderContext;

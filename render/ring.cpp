@@ -21,7 +21,7 @@ Vec3 ring_point(const Vec3 &v, const Vec3 &a, const Vec3 &b, int k)
 
 }  // namespace
 
-void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const ScreenView &view, RingSegments &out)
+void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const Viewport &view, RingSegments &out)
 {
     out.backCount = 0;
     out.frontCount = 0;

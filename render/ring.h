@@ -21,4 +21,4 @@ struct RingSegments {
 
 // Walks the ring v + A cos + B sin (view coordinates) every step entries,
 // clipping each segment at the near plane and carrying the clipped end on.
-void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const ScreenView &view, RingSegments &out);
+void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const Viewport &view, RingSegments &out);

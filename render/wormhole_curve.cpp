@@ -56,7 +56,7 @@ void curve_bounds(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, 
     hi = {hi.x + slack, hi.y + slack, hi.z + slack};
 }
 
-int curve_segments(const Vec3 points[kCurvePoints], const ScreenView &view, XSegment out[kCurvePoints - 1])
+int curve_segments(const Vec3 points[kCurvePoints], const Viewport &view, XSegment out[kCurvePoints - 1])
 {
     int n = 0;
     Vec3 p0 = points[0];

@@ -22,4 +22,4 @@ void curve_bounds(const Vec3 &a, const Vec3 &b, const Vec3 &ta, const Vec3 &tb, 
 
 // Clips each step of the curve at the near plane and projects what is left;
 // returns the number of segments written (at most kCurvePoints - 1).
-int curve_segments(const Vec3 points[kCurvePoints], const ScreenView &view, XSegment out[kCurvePoints - 1]);
+int curve_segments(const Vec3 points[kCurvePoints], const Viewport &view, XSegment out[kCurvePoints - 1]);

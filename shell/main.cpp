@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "render/trig_tables.h"
-#include "shell/app.h"
+#include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
 #include "shell/window_icon.h"

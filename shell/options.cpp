@@ -5,7 +5,7 @@
 
 #include <X11/StringDefs.h>
 
-#include "shell/app.h"
+#include "shell/tick.h"
 
 namespace {
 

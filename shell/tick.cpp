@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "widget/frame_tick.h"
 

@@ -4,10 +4,15 @@
 #include <X11/StringDefs.h>
 #include <X11/Xaw/SimpleP.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "navigation/viewpoint.h"
-#include "widget/MainScreenP.h"
+#include "render/scene.h"
+#include "render/x_canvas.h"
 #include "universe/scan_dir.h"
 #include "universe/universe.h"
+#include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
 #include "widget/fly_to.h"
@@ -108,6 +113,10 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     // rather than fail later on a null stack.
     if (viewpoint_init(ms.flight.viewpoint) != 0)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
+    ms.scene = scene_create();
+    ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
+    if (ms.scene == nullptr || ms.canvas == nullptr)
+        XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
     // The root was scanned before the widget existed; another limit scans it again.
     if (set_max_stars(ms.maxStars)) {
         reset_root_galaxy();
@@ -115,6 +124,20 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     }
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
+}
+
+// Frees what initialize and the frames made; the toolkit frees the record.
+void Destroy(Widget w)
+{
+    MainScreenPart &ms = screen_part(w);
+    surfaces_resize(w);  // drops the pixmap and every GC
+    autopilot_stop(ms.journey, ms.flight);
+    scene_destroy(ms.scene);
+    ms.scene = nullptr;
+    delete ms.canvas;
+    ms.canvas = nullptr;
+    std::free(ms.flight.viewpoint.levels);
+    ms.flight.viewpoint.levels = nullptr;
 }
 
 void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attributes)
@@ -146,7 +169,7 @@ MainScreenClassRec mainScreenClassRec = {
         /* compress_exposure     */ XtExposeCompressSeries,
         /* compress_enterleave   */ True,
         /* visible_interest      */ False,
-        /* destroy               */ nullptr,
+        /* destroy               */ Destroy,
         /* resize                */ surfaces_resize,
         /* expose                */ surfaces_expose,
         /* set_values            */ nullptr,

@@ -5,7 +5,8 @@
 
 #include <type_traits>
 
-#include "hud/hud.h"
+#include "base/viewport.h"
+#include "hud/hud_draw.h"
 #include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
@@ -13,6 +14,8 @@
 #include "widget/lists.h"
 #include "widget/surfaces.h"
 
+class XCanvas;
+struct Scene;
 struct Star;
 
 // Operations installed by the input actions and applied by every frame.
@@ -72,9 +75,13 @@ struct MainScreenPart {
     Pixmap pixmap;
     GC copyGC;
     ScenePens pens;  // the scene's GC sets and label fonts
-    HudPens hud;     // the instruments' and messages' GCs, the tape areas
-    int centerX, centerY;
+    HudPens hud;     // the instruments' GCs and fonts, the tape areas
+    Viewport view;   // the pixmap's size and centre
     unsigned long surfaceGeneration;  // counts the builds of the surfaces
+
+    // owned through plain pointers: made by initialize, freed by destroy
+    Scene *scene;      // the render context and the drawing's working records
+    XCanvas *canvas;   // draws on the pixmap
 
     // run-time state
     VelocityOp velocityOp;
@@ -86,6 +93,8 @@ struct MainScreenPart {
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from
+    unsigned long framesDrawn;         // counts the frames sent to the server
+    Boolean messageShown;              // a message lies over the window until the next frame
 };
 
 static_assert(std::is_trivially_copyable_v<MainScreenPart>);

@@ -52,7 +52,7 @@ void go_home(MainScreenPart &ms)
 
 bool pilot_frame(MainScreenPart &ms)
 {
-    const AutopilotResult r = autopilot_step(ms.journey, ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+    const AutopilotResult r = autopilot_step(ms.journey, ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
     if (r.status == AUTOPILOT_OFF)
         return false;
     if (r.status == AUTOPILOT_FAILED)

@@ -2,11 +2,13 @@
 
 #include "navigation/navigation_step.h"
 #include "navigation/view_placement.h"
-#include "render/draw.h"
-#include "render/render_context.h"
+#include "render/draw_tree.h"
+#include "render/scene.h"
+#include "render/x_canvas.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/fly_to.h"
+#include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
 #include "widget/surfaces.h"
@@ -25,26 +27,24 @@ void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
         dy = limY;
 }
 
-void draw_scene(MainScreenPart &ms, Display *dpy, int width, int height)
+void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
 {
-    renderContext.display = dpy;
-    renderContext.part = &ms.pens;
-    renderContext.pixmap = ms.pixmap;
-    renderContext.width = width;
-    renderContext.height = height;
-    renderContext.centerX = ms.centerX;
-    renderContext.centerY = ms.centerY;
-    renderContext.cursorDx = ms.flight.cursorDx;
-    renderContext.cursorDy = ms.flight.cursorDy;
-    renderContext.showLabel = ms.showLabel;
-    renderContext.currentGalaxyLineWidth = ms.currentGalaxyLineWidth;
+    RenderContext &rc = ms.scene->context;
+    rc.canvas = &canvas;
+    rc.pens = &ms.pens;
+    rc.view = in.view;
+    rc.root = &rootGalaxy;
+    rc.cursorDx = in.flight->cursorDx;
+    rc.cursorDy = in.flight->cursorDy;
+    rc.showLabel = in.showLabel;
+    rc.currentGalaxyLineWidth = in.currentGalaxyLineWidth;
 
-    Viewpoint &vp = ms.flight.viewpoint;
+    Viewpoint &vp = in.flight->viewpoint;
     place_levels(vp);
-    const SceneFound found = draw_levels(vp);
+    const SceneFound found = draw_levels(*ms.scene, vp);
     ms.pickedStar = found.pickedStar;
     // At most one transition, taking effect from the next frame.
-    ms.flight.velocity *= galaxy_transition(vp, found.entry);
+    in.flight->velocity *= galaxy_transition(vp, found.entry);
 }
 
 void frame_tick(Widget w)
@@ -62,20 +62,23 @@ void frame_tick(Widget w)
         if (ms.cursorOp != nullptr)
             ms.cursorOp(w, ms.cursorOpArgX, ms.cursorOpArgY);
     }
-    clamp_cursor(ms.flight.cursorDx, ms.flight.cursorDy, ms.centerX, ms.centerY);
+    clamp_cursor(ms.flight.cursorDx, ms.flight.cursorDy, ms.view.centerX, ms.view.centerY);
 
-    navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+    navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
 
     // At rest the window already shows this frame: nothing is sent.
-    const FrameKey key = frame_key(w);
-    if (!frame_is_idle(ms.drawnFrame, key)) {
+    const FrameInputs in = frame_inputs(ms);
+    const FrameKey key = frame_key(in);
+    if (!frame_is_idle(ms.drawnFrame, key, ms.messageShown)) {
         remember_frame(ms.drawnFrame, key);
-        XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
+        ++ms.framesDrawn;
+        Canvas &canvas = *ms.canvas;
+        canvas.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
 
-        draw_scene(ms, dpy, w->core.width, w->core.height);
+        draw_scene(ms, in, canvas);
 
         // The instruments over the scene; this also re-enables the message overlay.
-        hud_draw(hud_frame(w));
+        hud_draw(hud_frame(ms, in, &canvas));
 
         surfaces_expose(w, nullptr, nullptr);
     }

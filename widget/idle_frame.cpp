@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "hud/message.h"
-#include "widget/MainScreenP.h"
+#include "navigation/flight_state.h"
+#include "widget/frame_inputs.h"
 
 #ifndef DIRNAUT_IDLE_SKIP
 #define DIRNAUT_IDLE_SKIP 1
@@ -19,26 +19,31 @@ void FrameKey::append(const void *value, std::size_t n)
     size += n;
 }
 
-FrameKey frame_key(Widget w)
+FrameKey frame_key(const FrameInputs &in)
 {
-    const MainScreenPart &ms = screen_part(w);
-    const Flight &f = ms.flight;
-    const Viewpoint &vp = f.viewpoint;
+    // Every input by name: a field added to the inputs, the flight or the
+    // viewpoint does not compile here until it is keyed or said to draw
+    // nothing, so no input is forgotten and no stale frame shown.
+    const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth,
+                 surfaceGeneration, universeGeneration] = in;
+    const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
+    (void)navigationState;  // steers the next step; the frame draws the result
+    (void)frozen;
+    const auto &[depth, right, up, forward, levels] = viewpoint;
     FrameKey key;
     key.size = 0;
-    key.restable = vp.levels != nullptr && vp.depth >= 0 && vp.depth < kGalaxyStackSize - 1;
-    key.add(vp.right, vp.up, vp.forward, vp.depth);
+    key.restable = levels != nullptr && depth >= 0 && depth < kGalaxyStackSize - 1;
+    key.add(right, up, forward, depth);
     static_assert(sizeof(GalaxyLevel) == 5 * sizeof(double) + sizeof(Star *), "levels go in by their bytes");
     if (key.restable)
-        key.append(vp.levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(vp.depth + 1));
-    key.add(f.velocity, f.cursorDx, f.cursorDy, f.flyingMode, ms.pickedStar);
-    key.add(ms.showInfo, ms.showMeasure, ms.showLabel, ms.cursorSize, ms.currentGalaxyLineWidth);
-    key.add(ms.infoFont, ms.measureFont, w->core.width, w->core.height);
-    key.add(ms.surfaceGeneration, ms.universeGeneration);
+        key.append(levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(depth + 1));
+    key.add(velocity, cursorDx, cursorDy, flyingMode, pickedStar);
+    key.add(showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth);
+    key.add(view, surfaceGeneration, universeGeneration);
     return key;
 }
 
-bool frame_is_idle(const FrameKey &drawn, const FrameKey &now)
+bool frame_is_idle(const FrameKey &drawn, const FrameKey &now, bool messageShown)
 {
     return DIRNAUT_IDLE_SKIP && !messageShown && now.restable && drawn.restable && drawn.size == now.size &&
            std::memcmp(drawn.bytes, now.bytes, now.size) == 0;

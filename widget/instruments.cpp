@@ -1,32 +1,31 @@
 #include "widget/instruments.h"
 
+#include "render/fonts.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_inputs.h"
 
-HudFrame hud_frame(Widget w)
+HudFrame hud_frame(MainScreenPart &ms, const FrameInputs &in, Canvas *canvas)
 {
-    const MainScreenPart &ms = screen_part(w);
-    return {XtDisplay(w),
-            ms.pixmap,
+    return {canvas,
             &ms.hud,
-            ms.infoFont,
-            ms.measureFont,
-            w->core.width,
-            w->core.height,
-            ms.centerX,
-            ms.centerY,
-            ms.cursorSize,
-            ms.showInfo != False,
-            ms.showMeasure != False,
-            &ms.flight,
-            ms.pickedStar};
+            in.view,
+            in.cursorSize,
+            in.showInfo,
+            in.showMeasure,
+            in.flight,
+            ms.pickedStar,
+            &rootGalaxy,
+            &ms.messageShown};
 }
 
 MessagePen message_pen(Widget w)
 {
-    const MainScreenPart &ms = screen_part(w);
+    MainScreenPart &ms = screen_part(w);
+    Display *dpy = XtDisplay(w);
     // Without a pixmap the GCs are gone (before the first frame, after a resize).
     const GC gc = ms.pixmap != None ? ms.hud.alertGC : nullptr;
-    return {XtDisplay(w), XtWindow(w), gc, ms.alertFont, ms.centerX, ms.centerY};
+    return {dpy, XtWindow(w), gc, font_or_default(dpy, ms.alertFont), ms.view, &ms.messageShown};
 }
 
 void show_scan_notice(void *client, const char *path)

@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "hud/fonts.h"
-#include "hud/hud.h"
+#include "hud/hud_draw.h"
+#include "render/fonts.h"
+#include "render/x_canvas.h"
 #include "widget/MainScreenP.h"
 
 namespace {
@@ -97,18 +98,20 @@ void build_surfaces(Widget w)
     const Dimension width = w->core.width, height = w->core.height;
     ++ms.surfaceGeneration;  // new surfaces hold nothing yet
 
-    ms.centerX = width / 2;
-    ms.centerY = height / 2;
-    hud_layout(ms.hud, width, ms.centerX, ms.centerY);
+    ms.view = viewport_of(width, height);
+    hud_layout(ms.hud, ms.view);
 
     ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
     const Pixmap pm = ms.pixmap;
+    ms.canvas->drawable = pm;
     ms.copyGC = make_copy_gc(dpy, win);
     ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
     ms.hud.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);
     ms.hud.alertGC = make_gc(dpy, pm, ms.alertColor, ms.alertFont);
     ms.hud.measureGC = make_gc(dpy, pm, ms.measureColor, ms.measureFont);
     ms.hud.cursorGC = make_gc(dpy, pm, ms.cursorColor);
+    ms.hud.infoFont = font_or_default(dpy, ms.infoFont);
+    ms.hud.measureFont = font_or_default(dpy, ms.measureFont);
     ms.pens.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
     ms.pens.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
 

@@ -23,8 +23,8 @@ void velocity_brake(Widget w, double x)
 void cursor_move_to(Widget w, double a, double b)
 {
     MainScreenPart &ms = screen_part(w);
-    ms.flight.cursorDx = cursor_offset_to(a, ms.centerX);
-    ms.flight.cursorDy = cursor_offset_to(b, ms.centerY);
+    ms.flight.cursorDx = cursor_offset_to(a, ms.view.centerX);
+    ms.flight.cursorDy = cursor_offset_to(b, ms.view.centerY);
 }
 
 void cursor_move_by(Widget w, double a, double b)
@@ -37,11 +37,11 @@ void cursor_move_by(Widget w, double a, double b)
         int rootX, rootY, x, y;
         unsigned int mask;
         if (XQueryPointer(XtDisplay(w), XtWindow(w), &root, &child, &rootX, &rootY, &x, &y, &mask)) {
-            ms.flight.cursorDx = x - ms.centerX;
-            ms.flight.cursorDy = y - ms.centerY;
+            ms.flight.cursorDx = x - ms.view.centerX;
+            ms.flight.cursorDy = y - ms.view.centerY;
         }
         return;
     }
-    ms.flight.cursorDx = cursor_offset_by(a, ms.centerX, ms.flight.cursorDx);
-    ms.flight.cursorDy = cursor_offset_by(b, ms.centerY, ms.flight.cursorDy);
+    ms.flight.cursorDx = cursor_offset_by(a, ms.view.centerX, ms.flight.cursorDx);
+    ms.flight.cursorDy = cursor_offset_by(b, ms.view.centerY, ms.flight.cursorDy);
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "hud/hud.h"
-#include "hud/hud_draw_parts.h"
+#include "hud/hud_draw.h"
+#include "render/fonts.h"
+#include "render/x_canvas.h"
+#include "widget/frame_inputs.h"
 #include "hud/message.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
@@ -55,6 +57,7 @@ protected:
     void SetUp() override
     {
         dpy = XOpenDisplay(nullptr);
+        canvas.display = dpy;
         ASSERT_NE(dpy, nullptr) << "no X server";
         Screen *screen = DefaultScreenOfDisplay(dpy);
         rec.core.screen = screen;
@@ -66,15 +69,14 @@ protected:
         ASSERT_NE(fixed, nullptr);
 
         MainScreenPart &ms = screen_part(w);
-        ms.centerX = kWidth / 2;
-        ms.centerY = kHeight / 2;
+        ms.view = viewport_of(kWidth, kHeight);
         ms.cursorSize = 20;
         ms.showInfo = True;
         ms.showMeasure = True;
         ms.infoFont = fixed;
         ms.measureFont = fixed;
         ms.flight.velocity = 2.5;
-        hud_layout(ms.hud, kWidth, ms.centerX, ms.centerY);
+        hud_layout(ms.hud, ms.view);
 
         levels.resize(kGalaxyStackSize);
         levels[0].galaxy = &galaxy;
@@ -132,17 +134,29 @@ protected:
         ms.hud.measureGC = make_gc("green", ms.measureFont);
     }
 
+    // The frame's instruments as the frame tick hands them over, with the
+    // fonts resolved as the surfaces resolve them.
+    HudFrame frame()
+    {
+        MainScreenPart &ms = screen_part(w);
+        ms.hud.infoFont = font_or_default(dpy, ms.infoFont);
+        ms.hud.measureFont = font_or_default(dpy, ms.measureFont);
+        canvas.drawable = ms.pixmap;
+        return hud_frame(ms, frame_inputs(ms), ms.pixmap != None ? &canvas : nullptr);
+    }
+
     Pixels draw()
     {
         MainScreenPart &ms = screen_part(w);
         if (ms.pixmap == None)
             build();
         XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-        hud_draw(hud_frame(w));
+        hud_draw(frame());
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
 
     Display *dpy = nullptr;
+    XCanvas canvas{nullptr, None};
     MainScreenRec rec{};
     Widget w = nullptr;
     XFontStruct *fixed = nullptr;
@@ -181,16 +195,16 @@ TEST_F(HudDraw, MessageFlagClearedOnEveryPath)
     for (const auto &s : switches) {
         ms.showInfo = s[0];
         ms.showMeasure = s[1];
-        messageShown = True;
+        ms.messageShown = True;
         draw();
-        EXPECT_FALSE(messageShown);
+        EXPECT_FALSE(ms.messageShown);
     }
     // Even without surfaces to draw on.
     XFreePixmap(dpy, ms.pixmap);
     ms.pixmap = None;
-    messageShown = True;
-    hud_draw(hud_frame(w));
-    EXPECT_FALSE(messageShown);
+    ms.messageShown = True;
+    hud_draw(frame());
+    EXPECT_FALSE(ms.messageShown);
     build();
 }
 
@@ -280,7 +294,7 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
         {kWidth - 20 * m, kHeight - lines + 60 - lift, "Button3 : Backward"},
     };
     XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    hud_draw_crosshair(hud_frame(w));
+    hud_draw_crosshair(frame());
     for (const auto &t : want)
         XDrawString(dpy, ms.pixmap, ms.hud.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
     const Pixels expected = read_pixels(dpy, ms.pixmap, kWidth, kHeight);

@@ -20,7 +20,7 @@ namespace {
 // Where a centred line of this text starts, by the alert font's advance widths.
 int centred_left(Widget w, const std::string &text)
 {
-    return screen_part(w).centerX - XTextWidth(screen_part(w).alertFont, text.c_str(), static_cast<int>(text.size())) / 2;
+    return screen_part(w).view.centerX - XTextWidth(screen_part(w).alertFont, text.c_str(), static_cast<int>(text.size())) / 2;
 }
 
 using e2e::Box;
@@ -35,7 +35,6 @@ protected:
     void SetUp() override
     {
         init_universe();
-        messageShown = False;
         w = app.create_screen(640, 480);
         red = e2e::rgb_of(app.display(), "red");
     }
@@ -50,7 +49,7 @@ TEST_F(Message, LinesAreCentredWithBaselinesFortyApart)
 {
     frame_tick(w);
     show_message(message_pen(w), "%s\n%s\n", "ABCDEF", "HIJ");
-    EXPECT_TRUE(messageShown);
+    EXPECT_TRUE(screen_part(w).messageShown);
     const e2e::Image img = window();
     // Capitals stand on the baseline: their lowest row is just above it.
     const Box first = red_box(img, red, 0, 201), second = red_box(img, red, 201, 241);
@@ -105,7 +104,7 @@ TEST_F(Message, UserTextIsNeverAFormat)
 {
     frame_tick(w);
     show_message_text(message_pen(w), "%n%s%d%x %% %\n");
-    EXPECT_TRUE(messageShown);
+    EXPECT_TRUE(screen_part(w).messageShown);
     EXPECT_FALSE(red_box(window(), red).empty());
 }
 
@@ -134,7 +133,6 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
 
     e2e::XtApp wide({"*alertFont: -misc-fixed-medium-r-normal--18-120-100-100-c-90-iso10646-1"});
     Widget v = wide.create_screen(640, 480);
-    messageShown = False;
     frame_tick(v);
     show_message(message_pen(v), "Scanning...\n%s\n", path.c_str());
     const XChar2b letters[] = {{0, '/'}, {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
@@ -150,11 +148,11 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
 TEST_F(Message, NothingIsDrawnBeforeTheFirstFrameOrAfterAResize)
 {
     show_message_text(message_pen(w), "early\n");
-    EXPECT_FALSE(messageShown);
+    EXPECT_FALSE(screen_part(w).messageShown);
     frame_tick(w);
     XtResizeWidget(app.shell(), 500, 400, 0);  // the alert GC is gone until the next frame
     show_message_text(message_pen(w), "between\n");
-    EXPECT_FALSE(messageShown);
+    EXPECT_FALSE(screen_part(w).messageShown);
     XSync(app.display(), False);
     EXPECT_TRUE(red_box(window(), red).empty());
 }

@@ -56,20 +56,20 @@ protected:
         UniverseHook hook;
         update_universe(hook);
         ASSERT_EQ(viewpoint_init(flight.viewpoint), 0);
-        renderContext = RenderContext{};
     }
     void TearDown() override
     {
         chmod((dir.path() + "/locked").c_str(), 0755);
         autopilot_stop(journey, flight);
         std::free(flight.viewpoint.levels);
+        free_child_stack(scene.children);
         reset_root_galaxy();
     }
 
     AutopilotResult frame()
     {
-        const AutopilotResult r = sim_frame(flight, journey, pens, pitchLimit);
-        picked = renderContext.pickedStar;
+        const AutopilotResult r = sim_frame(scene, flight, journey, pens, pitchLimit);
+        picked = scene.context.pickedStar;
         return r;
     }
 
@@ -113,6 +113,7 @@ protected:
     Flight flight{};
     Journey journey{};
     ScenePens pens{};
+    Scene scene{};
     Star *picked = nullptr;
     int pitchLimit = 70;
 };

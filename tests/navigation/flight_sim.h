@@ -1,34 +1,38 @@
 #pragma once
 
 // One frame as the widget runs it, without a display: the autopilot's hand,
-// the flight step, placement and drawing (with the drawing's X calls as the
-// no-ops of scene_stubs.cpp), at most one transition, the request pass. For
-// a 640x480 window; the picked star is left in renderContext.
+// the flight step, placement and drawing (on a canvas that draws nothing), at
+// most one transition, the request pass. For a 640x480 window; the picked
+// star is left in the scene's render context.
 
 #include "navigation/autopilot.h"
 #include "navigation/navigation_step.h"
 #include "navigation/view_placement.h"
-#include "render/draw.h"
+#include "render/draw_tree.h"
 #include "render/pens.h"
-#include "render/render_context.h"
+#include "render/scene.h"
+#include "tests/support/null_canvas.h"
 #include "universe/universe.h"
 
 inline constexpr int kSimCenterX = 320, kSimCenterY = 240;
 
-inline AutopilotResult sim_frame(Flight &flight, Journey &journey, const ScenePens &pens, int pitchLimit)
+inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey, const ScenePens &pens,
+                                 int pitchLimit)
 {
+    static NullCanvas canvas;
     const AutopilotResult r = autopilot_step(journey, flight, kSimCenterX, kSimCenterY, pitchLimit);
     navigation_step(flight, kSimCenterX, kSimCenterY, pitchLimit);
-    renderContext.part = &pens;
-    renderContext.width = 2 * kSimCenterX;
-    renderContext.centerX = kSimCenterX;
-    renderContext.centerY = kSimCenterY;
-    renderContext.cursorDx = flight.cursorDx;
-    renderContext.cursorDy = flight.cursorDy;
-    renderContext.showLabel = false;
+    RenderContext &rc = scene.context;
+    rc.canvas = &canvas;
+    rc.pens = &pens;
+    rc.view = viewport_of(2 * kSimCenterX, 2 * kSimCenterY);
+    rc.root = &rootGalaxy;
+    rc.cursorDx = flight.cursorDx;
+    rc.cursorDy = flight.cursorDy;
+    rc.showLabel = false;
     Viewpoint &vp = flight.viewpoint;
     place_levels(vp);
-    const SceneFound found = draw_levels(vp);
+    const SceneFound found = draw_levels(scene, vp);
     flight.velocity *= galaxy_transition(vp, found.entry);
     UniverseHook hook;
     update_universe(hook);

@@ -12,6 +12,8 @@
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "render/x_canvas.h"
+#include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
@@ -73,7 +75,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
-        draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+        draw_scene(ms, frame_inputs(ms), *ms.canvas);
         UniverseHook hook;
         update_universe(hook);
         // One level is left per frame; the galaxy just left is released.
@@ -84,7 +86,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
     }
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
     EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
-    draw_scene(ms, XtDisplay(w), w->core.width, w->core.height);
+    draw_scene(ms, frame_inputs(ms), *ms.canvas);
     UniverseHook hook;
     update_universe(hook);
     EXPECT_EQ(vp.depth, 0);

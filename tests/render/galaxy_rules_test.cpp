@@ -61,7 +61,7 @@ TEST(Requests, ScanAboveAndReleaseBelowOneTwentieth)
         Star g = make_galaxy(&parent, {0, 0, 1}, 0.1);
         g.scanned = c.scanned;
         g.request = c.before;
-        EXPECT_EQ(post_request(g, c.size, nullptr), c.contents) << c.scanned << " " << c.size;
+        EXPECT_EQ(post_request(g, c.size, nullptr, &parent), c.contents) << c.scanned << " " << c.size;
         EXPECT_EQ(g.request, c.after) << c.scanned << " " << c.size;
     }
 }
@@ -74,21 +74,24 @@ TEST(Requests, GalaxyHoldingTheNextStackLevelIsNotReleased)
     Star deeper = make_galaxy(&g, {0, 0, 300}, 1);
     Star other = make_galaxy(&parent, {0, 0, 300}, 1);
     // g is drawn as a level below the current one
-    EXPECT_TRUE(post_request(g, 0.01, &deeper));
+    EXPECT_TRUE(post_request(g, 0.01, &deeper, &parent));
     EXPECT_EQ(g.request, REQUEST_NONE);
     // a deeper level elsewhere does not hold it
-    EXPECT_FALSE(post_request(g, 0.01, &other));
+    EXPECT_FALSE(post_request(g, 0.01, &other, &parent));
     EXPECT_EQ(g.request, REQUEST_RELEASE);
 }
 
 TEST(Requests, RootIsNeverReleased)
 {
-    const Star saved = rootGalaxy;
-    rootGalaxy.scanned = 1;
-    rootGalaxy.request = REQUEST_NONE;
-    EXPECT_TRUE(post_request(rootGalaxy, 0.01, nullptr));
-    EXPECT_EQ(rootGalaxy.request, REQUEST_NONE);
-    rootGalaxy = saved;
+    // The root is whichever galaxy the caller names: a speck of a root keeps
+    // its stars, and the same galaxy under another root lets them go.
+    Star root = make_galaxy(nullptr, {0, 0, 1}, 0.1);
+    root.scanned = 1;
+    EXPECT_TRUE(post_request(root, 0.01, nullptr, &root));
+    EXPECT_EQ(root.request, REQUEST_NONE);
+    Star other{};
+    EXPECT_FALSE(post_request(root, 0.01, nullptr, &other));
+    EXPECT_EQ(root.request, REQUEST_RELEASE);
 }
 
 }  // namespace

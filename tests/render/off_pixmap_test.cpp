@@ -14,7 +14,7 @@ namespace {
 constexpr int kW = 640, kH = 480, kCX = 320, kCY = 240;
 
 // Ring walks and curve segments project with this view.
-constexpr ScreenView kView{kW, kCX, kCY};
+constexpr Viewport kView{kW, kH, kCX, kCY};
 
 // A ring the test calls off the pixmap, walked as the galaxy walks it, has
 // no segment that could paint (segments_paint is checked against the server
@@ -30,7 +30,7 @@ TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
         const Vec3 v{2 * z * u(rng), 2 * z * u(rng), z};
         const double r = z * std::exp(3 * u(rng) - 3);
         const int lineWidth = i % 3 == 0 ? static_cast<int>(std::abs(u(rng)) * 20) : 0;
-        if (!ball_off_pixmap(v, r, lineWidth, kW, kH, kCX, kCY))
+        if (!ball_off_pixmap(v, r, lineWidth, kView))
             continue;
         ++off;
         Vec3 a{u(rng), u(rng), u(rng)}, other{u(rng), u(rng), u(rng)}, b;
@@ -63,7 +63,7 @@ TEST(OffPixmap, CurvesStayInTheirBoundsAndOffThePixmapPaintNothing)
         curve_points(a, b, ta, tb, points);
         for (const Vec3 &p : points)
             ASSERT_TRUE(p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z) << i;
-        if (!box_off_pixmap(lo, hi, 0, kW, kH, kCX, kCY))
+        if (!box_off_pixmap(lo, hi, 0, kView))
             continue;
         ++off;
         XSegment segments[kCurvePoints - 1];
@@ -88,7 +88,7 @@ TEST(OffPixmap, NeverJudgedNearThePlaneOrWhereTheProjectionClamps)
         {{-10, 0, 2}, std::nan(""), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ball_off_pixmap(c.v, c.r, 0, kW, kH, kCX, kCY), c.off) << c.v.x << "," << c.v.y << "," << c.v.z;
+        EXPECT_EQ(ball_off_pixmap(c.v, c.r, 0, kView), c.off) << c.v.x << "," << c.v.y << "," << c.v.z;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "render/canvas.h"
 #include "render/paints.h"
 #include "tests/render/pixmap_pixels.h"
 
@@ -73,7 +74,7 @@ protected:
     std::vector<XFontStruct *> fonts;
 };
 
-constexpr int kFull = 360 * 64;
+constexpr int kFull = kFullCircle;
 
 TEST_F(Paints, EmptyArcsDrawNothingButAThinOutlineOfOneZeroSideDoes)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/planet_batch.h"
+#include "render/x_canvas.h"
 #include "tests/render/pixmap_pixels.h"
 
 namespace {
@@ -54,14 +55,16 @@ protected:
         XFillRectangle(dpy, pixmap, gcs[0], 0, 0, kW, kH);
         for (const Planet &p : planets) {
             if (disc(p) != nullptr)
-                XFillArc(dpy, pixmap, disc(p), p.x, p.y, p.size, p.size, 0, 360 * 64);
-            XDrawArc(dpy, pixmap, rim, p.x, p.y, p.size, p.size, 0, 360 * 64);
+                XFillArc(dpy, pixmap, disc(p), p.x, p.y, p.size, p.size, 0, kFullCircle);
+            XDrawArc(dpy, pixmap, rim, p.x, p.y, p.size, p.size, 0, kFullCircle);
         }
         const auto one = image();
         XFillRectangle(dpy, pixmap, gcs[0], 0, 0, kW, kH);
+        XCanvas canvas(dpy, pixmap);
+        PlanetBatch batch{};
         for (const Planet &p : planets)
-            planet_batch_add(planetBatch, dpy, pixmap, rim, disc(p), p.x, p.y, p.size, kW, kH);
-        planet_batch_flush(planetBatch, dpy, pixmap, rim);
+            planet_batch_add(batch, canvas, rim, disc(p), p.x, p.y, p.size, kW, kH);
+        planet_batch_flush(batch, canvas, rim);
         return {one, image()};
     }
 

@@ -14,15 +14,13 @@ struct RenderFixture : testing::Test {
     GalaxyLevel levels[kGalaxyStackSize]{};
     Viewpoint vp{};
     RenderContext rc{};
-    ScreenView view{640, 320, 240};
+    Viewport view{640, 480, 320, 240};
 
     void SetUp() override
     {
         upright_view(vp, levels, &rootGalaxy);
-        rc.width = view.width;
-        rc.height = 480;
-        rc.centerX = view.centerX;
-        rc.centerY = view.centerY;
+        rc.view = view;
+        rc.root = &rootGalaxy;
         rc.viewpoint = &vp;
         rc.topLevel = &levels[0];
     }

@@ -9,11 +9,13 @@
 
 #include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
-#include "render/render_context.h"
+#include "render/scene.h"
 #include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
 #include "widget/MainScreenP.h"
+#include "render/x_canvas.h"
+#include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 
 namespace {
@@ -27,12 +29,12 @@ Drawn draw(Widget w, bool everyRequest)
 {
     MainScreenPart &ms = screen_part(w);
     Display *dpy = XtDisplay(w);
-    renderContext.sendEveryRequest = everyRequest;
+    ms.scene->context.sendEveryRequest = everyRequest;
     XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
     const unsigned long first = XNextRequest(dpy);
-    draw_scene(ms, dpy, w->core.width, w->core.height);
+    draw_scene(ms, frame_inputs(ms), *ms.canvas);
     const unsigned long requests = XNextRequest(dpy) - first;
-    renderContext.sendEveryRequest = false;
+    ms.scene->context.sendEveryRequest = false;
     return {pixmap_pixels(dpy, ms.pixmap, w->core.width, w->core.height), requests};
 }
 
@@ -51,7 +53,7 @@ TEST(RequestCut, FramesWithoutEmptyRequestsHaveTheSamePixels)
 
     int fewer = 0;
     for (int frame = 0; frame < 24; ++frame) {
-        navigation_step(ms.flight, ms.centerX, ms.centerY, ms.pitchLimit);
+        navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
         const Flight flight = ms.flight;
         const Drawn all = draw(w, true);
         ms.flight = flight;

@@ -12,6 +12,8 @@
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "render/x_canvas.h"
+#include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 #include "widget/surfaces.h"
 
@@ -86,7 +88,7 @@ protected:
     Image frame()
     {
         XFillRectangle(dpy, ms->pixmap, ms->pens.backgroundGC, 0, 0, 640, 480);
-        draw_scene(*ms, dpy, w->core.width, w->core.height);
+        draw_scene(*ms, frame_inputs(*ms), *ms->canvas);
         surfaces_expose(w, nullptr, nullptr);
         XSync(dpy, False);
         return e2e::grab(dpy, XtWindow(w));

@@ -88,7 +88,7 @@ Vec3 crossing(const Vec3 &a, const Vec3 &b)
 
 void expect_segment(const XSegment &s, const Vec3 &from, const Vec3 &to)
 {
-    const ScreenView view{640, 320, 240};  // the fixture's view
+    const Viewport view{640, 480, 320, 240};  // the fixture's view
     const ScreenPoint p = project_point(from, view);
     const ScreenPoint q = project_point(to, view);
     EXPECT_EQ(s.x1, p.x);

@@ -6,7 +6,7 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "shell/app.h"
+#include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"

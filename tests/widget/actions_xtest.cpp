@@ -217,7 +217,7 @@ TEST_F(Actions, ThoseWithNothingToDoLeaveEverythingAlone)
     PickedPlanet picked("/home/kestrel/", "notes");
     frame_tick(w);
     ms().pickedStar = &picked.planet;
-    messageShown = False;
+    ms().messageShown = False;
     const auto before = snapshot();
     testing::internal::CaptureStderr();
     act("getInfo");
@@ -230,7 +230,7 @@ TEST_F(Actions, ThoseWithNothingToDoLeaveEverythingAlone)
     act("alert");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_FALSE(messageShown);
+    EXPECT_FALSE(ms().messageShown);
 }
 
 struct OpenCase {
@@ -357,9 +357,9 @@ TEST_F(Actions, AlertShowsItsTextWithDirectivesAsWritten)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         frame_tick(w);  // covers the previous message, re-enables the overlay
-        ASSERT_FALSE(messageShown);
+        ASSERT_FALSE(ms().messageShown);
         act("alert", {c.text});
-        EXPECT_TRUE(messageShown);
+        EXPECT_TRUE(ms().messageShown);
         const Box b = red_box(e2e::grab(app.display(), XtWindow(w)), red);
         ASSERT_GE(b.right, 0);
         const int width = XTextWidth(font, c.drawn, static_cast<int>(std::strlen(c.drawn)));

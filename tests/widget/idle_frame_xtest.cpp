@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         init_universe();
-        messageShown = False;
         w = app.create_screen(640, 480);
         ms = &screen_part(w);
         dpy = app.display();

@@ -4,7 +4,7 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "hud/fonts.h"
+#include "render/fonts.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
@@ -38,8 +38,8 @@ TEST_F(Surfaces, FirstFrameBuildsEverySetFromItsList)
     EXPECT_EQ(ms.pixmap, static_cast<Pixmap>(None));
     frame_tick(w);
     ASSERT_NE(ms.pixmap, static_cast<Pixmap>(None));
-    EXPECT_EQ(ms.centerX, 320);
-    EXPECT_EQ(ms.centerY, 240);
+    EXPECT_EQ(ms.view.centerX, 320);
+    EXPECT_EQ(ms.view.centerY, 240);
     EXPECT_EQ(ms.hud.headingTapeArea.x, 214);
     EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, ms.innerPlanetColors->count);
     EXPECT_EQ(ms.pens.planetGCSets[1][1]->count, 4);
@@ -64,14 +64,14 @@ TEST_F(Surfaces, ResizeDropsThemAndTheNextFrameRebuildsAtTheNewSize)
     ASSERT_EQ(w->core.width, 700);
     EXPECT_EQ(ms.pixmap, static_cast<Pixmap>(None));
     frame_tick(w);
-    EXPECT_EQ(ms.centerX, 350);
+    EXPECT_EQ(ms.view.centerX, 350);
 
     XtResizeWidget(app.shell(), 800, 600, 0);
     EXPECT_EQ(ms.pixmap, static_cast<Pixmap>(None));
     fill(app.display(), XtWindow(w), "yellow", 790, 590, 10, 10);
     frame_tick(w);
-    EXPECT_EQ(ms.centerX, 400);
-    EXPECT_EQ(ms.centerY, 300);
+    EXPECT_EQ(ms.view.centerX, 400);
+    EXPECT_EQ(ms.view.centerY, 300);
     EXPECT_EQ(ms.hud.headingTapeArea.width, 800 / 3);
     EXPECT_EQ(grab(app.display(), XtWindow(w)).at(795, 595), rgb_of(app.display(), "rgb:0/0/2"));
 }

@@ -21,8 +21,8 @@ protected:
     {
         init_universe();
         w = app.create_screen(640, 480);
-        screen_part(w).centerX = 320;
-        screen_part(w).centerY = 240;
+        screen_part(w).view.centerX = 320;
+        screen_part(w).view.centerY = 240;
     }
     MainScreenPart &ms() { return screen_part(w); }
     void warp(Window to, int x, int y)
@@ -98,8 +98,8 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
         ASSERT_EQ(ScreenCount(dpy), 2);
         Widget w = app.create_screen(640, 480);
         MainScreenPart &ms = screen_part(w);
-        ms.centerX = 320;
-        ms.centerY = 240;
+        ms.view.centerX = 320;
+        ms.view.centerY = 240;
         ASSERT_EQ(XScreenNumberOfScreen(XtScreen(w)), 0);
 
         XWarpPointer(dpy, None, XtWindow(w), 0, 0, 0, 0, 300, 200);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/label_font.h"
+#include "render/fonts.h"
 
 namespace {
 

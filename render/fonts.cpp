@@ -1,4 +1,4 @@
-#include "render/font_text.h"
+#include "render/fonts.h"
 
 #include <langinfo.h>
 
@@ -58,12 +58,22 @@ FontEncoding encoding_of(Display *dpy, XFontStruct *font)
     return result;
 }
 
-std::vector<char> narrowBuffer;
-std::vector<XChar2b> wideBuffer;
-
 }  // namespace
 
-FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length)
+XFontStruct *server_default_font(Display *dpy)
+{
+    // One query per display: the description lives as long as the connection.
+    static Display *cachedFor;
+    static XFontStruct *cached;
+    if (cached == nullptr || cachedFor != dpy) {
+        cached = XQueryFont(dpy, XGContextFromGC(DefaultGC(dpy, DefaultScreen(dpy))));
+        cachedFor = dpy;
+    }
+    return cached;
+}
+
+FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length, std::vector<char> &narrow,
+                   std::vector<XChar2b> &wide)
 {
     const FontText asIs{text, nullptr, length};
     const std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 0;
@@ -73,12 +83,11 @@ FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length
     case TextForm::Bytes:
         return asIs;
     case TextForm::Latin1:
-        narrowBuffer.resize(n);
-        return {narrowBuffer.data(), nullptr, static_cast<int>(utf8_to_latin1(text, n, narrowBuffer.data()))};
+        narrow.resize(n);
+        return {narrow.data(), nullptr, static_cast<int>(utf8_to_latin1(text, n, narrow.data()))};
     case TextForm::Ucs2:
-        wideBuffer.resize(n);
-        return {nullptr, wideBuffer.data(),
-                static_cast<int>(utf8_to_ucs2(text, n, font->default_char, wideBuffer.data()))};
+        wide.resize(n);
+        return {nullptr, wide.data(), static_cast<int>(utf8_to_ucs2(text, n, font->default_char, wide.data()))};
     }
     return asIs;
 }
@@ -89,12 +98,4 @@ int font_text_width(const XFontStruct *font, const FontText &text)
     if (f == nullptr)
         return 0;
     return text.wide != nullptr ? XTextWidth16(f, text.wide, text.count) : XTextWidth(f, text.bytes, text.count);
-}
-
-void draw_font_text(Display *dpy, Drawable d, GC gc, int x, int y, const FontText &text)
-{
-    if (text.wide != nullptr)
-        XDrawString16(dpy, d, gc, x, y, text.wide, text.count);
-    else
-        XDrawString(dpy, d, gc, x, y, text.bytes, text.count);
 }

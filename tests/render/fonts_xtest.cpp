@@ -12,9 +12,19 @@
 #include <vector>
 
 #include "tests/e2e/xt_app.h"
-#include "render/font_text.h"
+#include "render/fonts.h"
+#include "render/x_canvas.h"
 
 namespace {
+
+// The drawn form, kept until the next conversion, as the X canvas keeps it.
+std::vector<char> narrowKept;
+std::vector<XChar2b> wideKept;
+
+FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length)
+{
+    return font_text(dpy, font, text, length, narrowKept, wideKept);
+}
 
 constexpr char kLatin1Font[] = "-adobe-courier-bold-r-normal--18-180-75-75-m-110-iso8859-1";
 constexpr char kIsoFont[] = "-misc-fixed-medium-r-normal-ja-13-120-75-75-c-120-iso10646-1";
@@ -147,7 +157,8 @@ TEST_F(FontTextDrawing, DrawsWhatItMeasures)
     const std::string text = "\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac";
     const std::vector<XChar2b> wide = ucs2({0x395, 0x3BB, 0x3BB, 0x3B7, 0x3BD, 0x3B9, 0x3BA, 0x3AC});
     const auto drawn = pixels(iso, [&](Pixmap p, GC gc) {
-        draw_font_text(dpy, p, gc, 10, 30, font_text(dpy, iso, text.data(), static_cast<int>(text.size())));
+        XCanvas canvas(dpy, p);
+        canvas.draw_text(gc, 10, 30, canvas.text_form(iso, text.data(), static_cast<int>(text.size())));
     });
     const auto expected = pixels(iso, [&](Pixmap p, GC gc) {
         XDrawString16(dpy, p, gc, 10, 30, wide.data(), static_cast<int>(wide.size()));

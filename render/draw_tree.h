@@ -2,6 +2,7 @@
 
 #include "navigation/transition.h"
 
+struct Scene;
 struct Star;
 struct Viewpoint;
 
@@ -11,8 +12,8 @@ struct SceneFound {
     GalaxyEntry entry;  // the galaxy the viewer came close enough to enter, if any
 };
 
-// Draws the placed stack levels onto the render context's pixmap, outermost
-// first, so the current galaxy comes last and on top. The render context
-// holds the target, pens, switches and cursor; the drawing also posts the
+// Draws the placed stack levels on the scene's canvas, outermost first, so
+// the current galaxy comes last and on top. The scene's render context holds
+// the canvas, pens, switches and cursor; the drawing also posts the
 // galaxies' scan and release requests.
-SceneFound draw_levels(Viewpoint &vp);
+SceneFound draw_levels(Scene &scene, Viewpoint &vp);

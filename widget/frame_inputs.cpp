@@ -1,0 +1,17 @@
+#include "widget/frame_inputs.h"
+
+#include "widget/MainScreenP.h"
+
+FrameInputs frame_inputs(MainScreenPart &ms)
+{
+    return {ms.view,
+            &ms.flight,
+            ms.pickedStar,
+            ms.showInfo != False,
+            ms.showMeasure != False,
+            ms.showLabel != False,
+            ms.cursorSize,
+            ms.currentGalaxyLineWidth,
+            ms.surfaceGeneration,
+            ms.universeGeneration};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/viewport.h"
+
+struct Flight;
+struct MainScreenPart;
+struct Star;
+
+// Everything a frame's drawing reads that can change while the widget
+// stands, gathered once per frame: the scene's render context, the
+// instruments' frame and the key that tells a frame at rest all come from
+// this one record.
+struct FrameInputs {
+    Viewport view;
+    Flight *flight;  // basis, galaxy stack, cursor, velocity, flying mode
+    const Star *pickedStar;  // found under the cursor by the last frame drawn
+    bool showInfo;
+    bool showMeasure;
+    bool showLabel;
+    int cursorSize;
+    int currentGalaxyLineWidth;
+    unsigned long surfaceGeneration;   // the pixmap, GCs and fonts, rebuilt after a resize
+    unsigned long universeGeneration;  // the star tree, changed by the request pass
+};
+
+// The inputs of the frame about to be drawn on the part's surfaces.
+FrameInputs frame_inputs(MainScreenPart &ms);
