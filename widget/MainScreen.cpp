@@ -4,6 +4,7 @@
 #include <X11/StringDefs.h>
 #include <X11/Xaw/SimpleP.h>
 
+#include "navigation/flight.h"
 #include "navigation/viewpoint.h"
 #include "widget/MainScreenP.h"
 #include "universe/scan_dir.h"
@@ -101,9 +102,7 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.flight.navigationState = NAVIGATION_STEERING;
     ms.flight.flyingMode = FLYING_POLAR;
     ms.flight.frozen = false;
-    ms.flight.velocity = 0;
-    ms.flight.cursorDx = 0;
-    ms.flight.cursorDy = 0;
+    flight_come_to_rest(ms.flight);
     // Without its galaxy stack the widget could draw nothing; say so and stop
     // rather than fail later on a null stack.
     if (viewpoint_init(ms.flight.viewpoint) != 0)
