@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "navigation/autopilot.h"
+#include "navigation/route.h"
 #include "render/trig_tables.h"
 #include "tests/navigation/flight_sim.h"
 #include "tests/universe/file_tree.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "navigation/flight.h"
+#include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "navigation/autopilot.h"
+#include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "render/pens.h"
 #include "render/trig_tables.h"
