@@ -17,7 +17,6 @@
 
 #include "navigation/autopilot.h"
 #include "navigation/route.h"
-#include "render/trig_tables.h"
 #include "tests/navigation/flight_sim.h"
 #include "tests/universe/file_tree.h"
 
@@ -93,7 +92,6 @@ Trip fly(const std::string &target)
 
 int main()
 {
-    init_trig_tables();
     char pattern[] = "/dev/shm/dirnaut-arrival-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         std::perror("arrival_bench: mkdtemp");

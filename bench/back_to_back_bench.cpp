@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "render/trig_tables.h"
 #include "shell/app.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
@@ -184,7 +183,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "back_to_back_bench: cannot start Xvfb\n");
         return 1;
     }
-    init_trig_tables();
     init_universe();
     XtAppContext app;
     Widget toplevel = XtVaAppInitialize(&app, appClass, options, optionCount, &argc, argv, fallbackResources, nullptr);

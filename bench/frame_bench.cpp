@@ -19,7 +19,6 @@
 
 #include "bench/frame_universe.h"
 #include "navigation/viewpoint.h"
-#include "render/trig_tables.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 
@@ -621,7 +620,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "frame_bench: no X server (run it under xvfb-run -a)\n");
         return 1;
     }
-    init_trig_tables();
     const Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, kWidth, kHeight, 0, 0, 0);
     XMapWindow(dpy, win);
     XSync(dpy, False);

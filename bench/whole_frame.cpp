@@ -26,7 +26,6 @@
 #include "hud/hud.h"
 #include "navigation/navigation_step.h"
 #include "render/render_context.h"
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
@@ -98,7 +97,6 @@ int main(int argc, char **argv)
     const int frames = std::atoi(argv[3]);
     const std::string xvfb = argv[4];
 
-    init_trig_tables();
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "render/trig_tables.h"
 #include "shell/app.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
@@ -25,7 +24,6 @@ char screenName[] = "screen1";
 int main(int argc, char **argv)
 {
     XtSetLanguageProc(nullptr, nullptr, nullptr);
-    init_trig_tables();
     init_universe();
 
     XtAppContext app;

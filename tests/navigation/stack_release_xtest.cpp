@@ -7,7 +7,6 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
@@ -37,7 +36,6 @@ void expect_stack_live(const Viewpoint &vp)
 
 TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
-    init_trig_tables();
     fixture::RootScope root;
     e2e::XtApp app;
     Widget w = app.create_screen(640, 480);

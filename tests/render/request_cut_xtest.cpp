@@ -10,7 +10,6 @@
 #include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/render_context.h"
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
 #include "widget/MainScreenP.h"
@@ -38,7 +37,6 @@ Drawn draw(Widget w, bool everyRequest)
 
 TEST(RequestCut, FramesWithoutEmptyRequestsHaveTheSamePixels)
 {
-    init_trig_tables();
     FrameUniverse universe;
     build_frame_universe(universe, 20, 256);
     e2e::XtApp app;

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "render/trig_tables.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
@@ -59,7 +58,6 @@ class Scene : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_trig_tables();
         reset_root_galaxy();
         rootGalaxy.request = REQUEST_NONE;
         w = app.create_screen(640, 480);
