@@ -100,6 +100,9 @@ int main(int argc, char **argv)
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";
+    e2e::XtApp app;
+    const Widget w = app.create_screen(640, 480);
+    // After the widget, which starts a universe of its own.
     if (real) {
         reset_root_galaxy();
         rootGalaxy.path = docPath;
@@ -109,8 +112,6 @@ int main(int argc, char **argv)
     } else {
         build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
     }
-    e2e::XtApp app;
-    const Widget w = app.create_screen(640, 480);
     MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;

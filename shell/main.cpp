@@ -11,7 +11,6 @@
 #include "shell/timer_wait.h"
 #include "shell/window_icon.h"
 #include "shell/wm_protocols.h"
-#include "universe/universe.h"
 #include "widget/MainScreen.h"
 
 namespace {
@@ -24,7 +23,6 @@ char screenName[] = "screen1";
 int main(int argc, char **argv)
 {
     XtSetLanguageProc(nullptr, nullptr, nullptr);
-    init_universe();
 
     XtAppContext app;
     Widget toplevel =

@@ -36,9 +36,9 @@ void expect_stack_live(const Viewpoint &vp)
 
 TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
-    fixture::RootScope root;
     e2e::XtApp app;
     Widget w = app.create_screen(640, 480);
+    fixture::RootScope root;  // after the widget, which starts a universe of its own
     MainScreenPart &ms = screen_part(w);
     build_surfaces(w);
 

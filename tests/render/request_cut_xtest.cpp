@@ -37,10 +37,11 @@ Drawn draw(Widget w, bool everyRequest)
 
 TEST(RequestCut, FramesWithoutEmptyRequestsHaveTheSamePixels)
 {
-    FrameUniverse universe;
-    build_frame_universe(universe, 20, 256);
     e2e::XtApp app;
     const Widget w = app.create_screen(320, 240);
+    // After the widget, which starts a universe of its own.
+    FrameUniverse universe;
+    build_frame_universe(universe, 20, 256);
     MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;

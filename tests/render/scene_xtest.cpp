@@ -58,9 +58,10 @@ class Scene : public testing::Test {
 protected:
     void SetUp() override
     {
+        w = app.create_screen(640, 480);
+        // The scene draws the test's stars only, not the "/" the widget scanned.
         reset_root_galaxy();
         rootGalaxy.request = REQUEST_NONE;
-        w = app.create_screen(640, 480);
         ms = &screen_part(w);
         build_surfaces(w);
         dpy = app.display();
