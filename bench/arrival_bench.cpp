@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "navigation/autopilot.h"
-#include "render/trig_tables.h"
+#include "navigation/route.h"
 #include "tests/navigation/flight_sim.h"
 #include "tests/universe/file_tree.h"
 
@@ -94,7 +94,6 @@ Trip fly(const std::string &target)
 
 int main()
 {
-    init_trig_tables();
     char pattern[] = "/dev/shm/dirnaut-arrival-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         std::perror("arrival_bench: mkdtemp");

@@ -24,11 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "render/trig_tables.h"
 #include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
-#include "universe/universe.h"
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
@@ -173,8 +171,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "back_to_back_bench: cannot start Xvfb\n");
         return 1;
     }
-    init_trig_tables();
-    init_universe();
     XtAppContext app;
     Widget toplevel = XtVaAppInitialize(&app, appClass, options, optionCount, &argc, argv, fallbackResources, nullptr);
     Widget w = XtVaCreateManagedWidget(screenName, mainScreenWidgetClass, toplevel, nullptr);

@@ -20,7 +20,6 @@
 #include "bench/frame_universe.h"
 #include "navigation/viewpoint.h"
 #include "render/scene.h"
-#include "render/trig_tables.h"
 #include "render/x_canvas.h"
 #include "tests/support/recording_canvas.h"
 #include "widget/MainScreenP.h"
@@ -410,7 +409,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "frame_bench: no X server (run it under xvfb-run -a)\n");
         return 1;
     }
-    init_trig_tables();
     const Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, kWidth, kHeight, 0, 0, 0);
     XMapWindow(dpy, win);
     XSync(dpy, False);

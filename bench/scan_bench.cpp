@@ -222,7 +222,7 @@ int main(int argc, char **argv)
     int stars = 0, seen = 0;
     for (int r = -50; r < rounds; ++r) {  // the first rounds warm the caches
         const auto t0 = Clock::now();
-        scan_dir(&g);
+        scan_dir(&g, kDefaultMaxStars);
         const auto t1 = Clock::now();
         stars = g.childCount;
         release_galaxy(&g);
@@ -235,7 +235,7 @@ int main(int argc, char **argv)
         }
     }
 
-    scan_dir(&g);
+    scan_dir(&g, kDefaultMaxStars);
     const Bytes now = held_now(g), before = held_before(g);
     const double count = g.childCount;
     release_galaxy(&g);

@@ -26,7 +26,6 @@
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
@@ -100,10 +99,12 @@ int main(int argc, char **argv)
     const int frames = std::atoi(argv[3]);
     const std::string xvfb = argv[4];
 
-    init_trig_tables();
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";
+    e2e::XtApp app;
+    const Widget w = app.create_screen(640, 480);
+    // After the widget, which starts a universe of its own.
     if (real) {
         reset_root_galaxy();
         rootGalaxy.path = docPath;
@@ -113,8 +114,6 @@ int main(int argc, char **argv)
     } else {
         build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
     }
-    e2e::XtApp app;
-    const Widget w = app.create_screen(640, 480);
     MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;

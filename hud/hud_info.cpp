@@ -29,9 +29,9 @@ XPoint point(long long x, long long y)
 
 }  // namespace
 
-int format_velocity(char (&text)[kVelocityTextSize], double velocity, int flyingMode)
+int format_velocity(char (&text)[kVelocityTextSize], double velocity, FlyingMode flyingMode)
 {
-    const char *format = flyingMode == 0 ? "%3.1f P" : "%3.1f C";
+    const char *format = flyingMode == FLYING_POLAR ? "%3.1f P" : "%3.1f C";
     return written(std::snprintf(text, sizeof text, format, velocity), sizeof text);
 }
 

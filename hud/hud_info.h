@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "navigation/flight_state.h"
+
 struct Star;
 
 // The info panel: fixed captions, the velocity with the flying mode, the
@@ -24,7 +26,7 @@ constexpr std::size_t kPickedTextSize = 1024;
 constexpr int kMaxDrawnChars = 32767;
 
 // Each writes its line and returns the number of characters in it.
-int format_velocity(char (&text)[kVelocityTextSize], double velocity, int flyingMode);
+int format_velocity(char (&text)[kVelocityTextSize], double velocity, FlyingMode flyingMode);
 // Returns 0 (and an empty text) when nothing is picked or the root is.
 int format_picked(char (&text)[kPickedTextSize], const Star *picked, const Star *root);
 

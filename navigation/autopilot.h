@@ -2,8 +2,6 @@
 
 #include "navigation/flight_state.h"
 
-struct Star;
-
 // The autopilot flies the viewer to a path with the controls a person has:
 // every frame it sets the velocity, the cursor offset and the flying mode, and
 // the ordinary flight step, transitions and scans do the rest. Held by value in
@@ -28,14 +26,8 @@ enum AutopilotStatus : int {
 
 constexpr int kAutopilotPatience = 300;  // frames without progress before giving up
 
-// The target a flyTo parameter names: absolute, or relative to base (a
-// galaxy path ending in "/"); "." and ".." are taken, and the directories on
-// the way have their links resolved when they exist. Malloc'ed, never null
-// unless memory runs out.
-char *autopilot_target(const char *param, const char *base);
-// The path a star stands for: a galaxy's own, a planet's or wormhole's
-// parent's path and name. Malloc'ed; null for null.
-char *star_target(const Star *star);
+// The targets a journey takes are made from text by autopilot_target and
+// star_target (navigation/route.h).
 
 // Starts a journey to target (taken over); a journey under way is dropped.
 void autopilot_start(Journey &ap, Flight &f, char *target);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kFrameStep = 0.02;  // velocity counts radii per 50 frames
 constexpr Vec3 kWorldUp{0, 1, 0};
 
 // pos += s * d in the current level, then the same distance in the larger
@@ -104,4 +103,11 @@ double blend_basis(Viewpoint &vp, const Vec3 &r, const Vec3 &u, const Vec3 &f, d
     blend(vp.up, u);
     blend(vp.forward, f);
     return std::fabs(vec3_dot(r, vp.right) + vec3_dot(u, vp.up) + vec3_dot(f, vp.forward)) / 3;
+}
+
+void flight_come_to_rest(Flight &f)
+{
+    f.velocity = 0;
+    f.cursorDx = 0;
+    f.cursorDy = 0;
 }

@@ -13,10 +13,10 @@ int ring_step(double distance, double radius)
 
 namespace {
 
-Vec3 ring_point(const Vec3 &v, const Vec3 &a, const Vec3 &b, int k)
+Vec3 ring_point(const RingTrig &t, const Vec3 &v, const Vec3 &a, const Vec3 &b, int k)
 {
-    return {v.x + a.x * cosTable[k] + b.x * sinTable[k], v.y + a.y * cosTable[k] + b.y * sinTable[k],
-            v.z + a.z * cosTable[k] + b.z * sinTable[k]};
+    return {v.x + a.x * t.cos[k] + b.x * t.sin[k], v.y + a.y * t.cos[k] + b.y * t.sin[k],
+            v.z + a.z * t.cos[k] + b.z * t.sin[k]};
 }
 
 }  // namespace
@@ -27,11 +27,12 @@ void ring_walk(const Vec3 &v, const Vec3 &a, const Vec3 &b, int step, const View
     out.frontCount = 0;
     if (step < 1 || step > kRingSteps)
         step = step < 1 ? 1 : kRingSteps;
-    Vec3 p0 = ring_point(v, a, b, kRingSteps - step);
+    const RingTrig &trig = ring_trig();
+    Vec3 p0 = ring_point(trig, v, a, b, kRingSteps - step);
     double e0 = v.z - p0.z;
     SegmentProjector projector{view};
     for (int k = 0; k < kRingSteps; k += step) {
-        Vec3 p1 = ring_point(v, a, b, k);
+        Vec3 p1 = ring_point(trig, v, a, b, k);
         const double e1 = v.z - p1.z;  // measured before clipping
         XSegment s;
         if (projector.clip_and_project(p0, p1, s)) {

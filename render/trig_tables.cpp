@@ -2,14 +2,23 @@
 
 #include <cmath>
 
-double cosTable[kRingSteps];
-double sinTable[kRingSteps];
+namespace {
 
-void init_trig_tables()
+RingTrig make_ring_trig()
 {
     constexpr double kStep = 0.05235987755982988;  // 3 degrees in radians
+    RingTrig t{};
     for (int k = 0; k < kRingSteps; ++k) {
-        cosTable[k] = std::cos(k * kStep);
-        sinTable[k] = std::sin(k * kStep);
+        t.cos[k] = std::cos(k * kStep);
+        t.sin[k] = std::sin(k * kStep);
     }
+    return t;
+}
+
+}  // namespace
+
+const RingTrig &ring_trig()
+{
+    static const RingTrig table = make_ring_trig();
+    return table;
 }

@@ -2,8 +2,13 @@
 
 constexpr int kRingSteps = 120;  // one entry every 3 degrees
 
-// Filled once at start-up; galaxy rings never call sin or cos while drawing.
-extern double cosTable[kRingSteps];
-extern double sinTable[kRingSteps];
+// The cosine and sine of every step round a ring: galaxy rings never call sin
+// or cos while drawing.
+struct RingTrig {
+    double cos[kRingSteps];
+    double sin[kRingSteps];
+};
 
-void init_trig_tables();
+// Worked out on the first call and the same table ever after; nothing has to
+// fill it first.
+const RingTrig &ring_trig();

@@ -6,13 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "render/trig_tables.h"
 #include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
 #include "shell/window_icon.h"
 #include "shell/wm_protocols.h"
-#include "universe/universe.h"
 #include "widget/MainScreen.h"
 
 namespace {
@@ -25,8 +23,6 @@ char screenName[] = "screen1";
 int main(int argc, char **argv)
 {
     XtSetLanguageProc(nullptr, nullptr, nullptr);
-    init_trig_tables();
-    init_universe();
 
     XtAppContext app;
     Widget toplevel =

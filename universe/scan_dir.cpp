@@ -20,11 +20,9 @@ namespace {
 
 constexpr std::size_t kTextPerStar = sizeof(dirent::d_name) + PATH_MAX + 1;
 
-int maxStars = kDefaultMaxStars;
-
 // A scan builds its stars here, so the galaxy's own array is allocated once,
-// at its final size. Made for the limit in force at the first scan after it
-// is set.
+// at its final size. Made for the limit of the scan, and made again only when
+// a scan comes with another.
 Star *scanScratch = nullptr;
 int scratchCapacity = 0;
 
@@ -33,7 +31,7 @@ int scratchCapacity = 0;
 // room a large limit reserves are never taken unless a scan fills them.
 char *scanText = nullptr;
 
-bool ensure_scratch()
+bool ensure_scratch(int maxStars)
 {
     if (scratchCapacity == maxStars)
         return true;
@@ -178,20 +176,12 @@ void discard_scratch(int n)
 
 }  // namespace
 
-bool set_max_stars(int n)
+int star_limit(int requested)
 {
-    const int limit = n < 1 ? kDefaultMaxStars : (n > kMostStars ? kMostStars : n);
-    const bool changed = limit != maxStars;
-    maxStars = limit;
-    return changed;
+    return requested < 1 ? kDefaultMaxStars : (requested > kMostStars ? kMostStars : requested);
 }
 
-int max_stars()
-{
-    return maxStars;
-}
-
-void scan_dir(Star *g, UniverseHook *hook)
+void scan_dir(Star *g, int maxStars, UniverseHook *hook)
 {
     g->scanned = 1;
     if (hook != nullptr) {
@@ -203,7 +193,7 @@ void scan_dir(Star *g, UniverseHook *hook)
     if (!g->readable)
         return;
 
-    if (!ensure_scratch())
+    if (!ensure_scratch(maxStars))
         return;
     ScanContext ctx{g, std::strlen(g->path), false, getuid(), -1, scanText};
     ctx.inRoot = ctx.pathLength == 1 && g->path[0] == '/';

@@ -9,6 +9,10 @@ namespace {
 char rootName[] = "";
 char rootPath[] = "/";
 
+// The most stars a galaxy of this universe holds: given to start_universe,
+// and read by nothing else than the request pass's scans.
+int starLimit = kDefaultMaxStars;
+
 }  // namespace
 
 Star rootGalaxy;
@@ -28,8 +32,9 @@ void reset_root_galaxy()
     rootGalaxy.axis2 = Vec3{0, 0, 1};
 }
 
-void init_universe()
+void start_universe(int maxStars)
 {
+    starLimit = star_limit(maxStars);
     reset_root_galaxy();
     UniverseHook silent;
     update_universe(silent);
@@ -48,7 +53,7 @@ void process_requests(Star *s, UniverseHook &hook)
     if (s->kind != STAR_GALAXY)
         return;
     if (s->request == REQUEST_SCAN) {
-        scan_dir(s, &hook);
+        scan_dir(s, starLimit, &hook);
     } else if (s->request == REQUEST_RELEASE) {
         release_galaxy(s, &hook);
     } else {

@@ -19,13 +19,17 @@ struct UniverseHook {
 // below it.
 void reset_root_galaxy();
 
-// Sets up the root galaxy and scans "/" with its wormholes resolved. Runs
-// before any display exists.
-void init_universe();
+// Starts the universe afresh: the root galaxy set up and "/" scanned, without
+// a notice, with its wormholes resolved. maxStars, read as star_limit reads
+// it, is the most stars a galaxy holds, in this scan and in every scan of the
+// request passes that follow, until the universe is started again. Needs no
+// display.
+void start_universe(int maxStars);
 
 // The request pass, run after each finished frame: serves scan and release
 // requests, then re-resolves wormholes if anything changed; hook.changed
-// tells whether it did.
+// tells whether it did. Scans hold to the limit the universe was started with
+// (the default before any start).
 void update_universe(UniverseHook &hook);
 
 // Serves the requests of s and, when s carries none, of the galaxies below it.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "navigation/flight.h"
 #include "navigation/viewpoint.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
@@ -106,9 +107,11 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.flight.navigationState = NAVIGATION_STEERING;
     ms.flight.flyingMode = FLYING_POLAR;
     ms.flight.frozen = false;
-    ms.flight.velocity = 0;
-    ms.flight.cursorDx = 0;
-    ms.flight.cursorDy = 0;
+    flight_come_to_rest(ms.flight);
+    // The universe starts here, once, with the widget's limit on the stars a
+    // galaxy holds: the scan of "/" needs no display, and nothing else reads
+    // the resource.
+    start_universe(ms.maxStars);
     // Without its galaxy stack the widget could draw nothing; say so and stop
     // rather than fail later on a null stack.
     if (viewpoint_init(ms.flight.viewpoint) != 0)
@@ -117,11 +120,6 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
     if (ms.scene == nullptr || ms.canvas == nullptr)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
-    // The root was scanned before the widget existed; another limit scans it again.
-    if (set_max_stars(ms.maxStars)) {
-        reset_root_galaxy();
-        init_universe();
-    }
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "navigation/flight.h"
+#include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
@@ -43,9 +45,7 @@ void go_home(MainScreenPart &ms)
     take_controls(ms);
     viewpoint_home(ms.flight.viewpoint);
     ms.flight.navigationState = NAVIGATION_STEERING;
-    ms.flight.velocity = 0;
-    ms.flight.cursorDx = 0;
-    ms.flight.cursorDy = 0;
+    flight_come_to_rest(ms.flight);
     ms.velocityOp = nullptr;
     ms.cursorOp = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "widget/frame_tick.h"
 
 #include "navigation/navigation_step.h"
+#include "navigation/steering.h"
 #include "navigation/view_placement.h"
 #include "render/draw_tree.h"
 #include "render/scene.h"
@@ -15,8 +16,8 @@
 
 void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
 {
-    const int limX = static_cast<int>(0.8 * centerX);
-    const int limY = static_cast<int>(0.8 * centerY);
+    const int limX = static_cast<int>(kCursorLimit * centerX);
+    const int limY = static_cast<int>(kCursorLimit * centerY);
     if (dx < -limX)
         dx = -limX;
     else if (dx > limX)

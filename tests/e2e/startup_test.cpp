@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/e2e/harness.h"
 
 namespace {
@@ -133,6 +136,31 @@ TEST(Startup, MissingFontsFallBackToTheServersFont)
     EXPECT_EQ(p.wait_exit(1), -1) << p.err();
     // The toolkit warns about each font it could not load; the program goes on.
     EXPECT_NE(p.err().find("nosuch"), std::string::npos);
+}
+
+TEST(Startup, TheRootIsScannedOnceWithTheWidgetsStarLimit)
+{
+    // A root of 300 galaxies: the limit in force decides whether the start-up
+    // scan says it holds too many, and a scan with another limit first would
+    // add a line of its own.
+    XServer server;
+    FixtureRoot root;
+    for (int i = 0; i < 300; ++i)
+        root.mkdir("g" + std::to_string(i));
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } runs[] = {
+        {{}, "scan_dir: too many stars: 256 in /\n"},
+        {{"-xrm", "*maxStars: 3"}, "scan_dir: too many stars: 3 in /\n"},
+        {{"-xrm", "*maxStars: 1000"}, ""},
+    };
+    for (const auto &run : runs) {
+        Program p(server, RunOptions{run.args, &root});
+        // The scan runs as the widget is made, before its window exists.
+        ASSERT_NE(p.screen_window(), 0u) << p.err();
+        EXPECT_EQ(p.err(), run.err);
+    }
 }
 
 }  // namespace

@@ -102,11 +102,14 @@ TEST(HudInfoText, VelocityLine)
     char text[kVelocityTextSize];
     const struct {
         double v;
-        int mode;
+        FlyingMode mode;
         const char *want;
     } cases[] = {
-        {0, 0, "0.0 P"},       {1, 1, "1.0 C"},         {123.456, 1, "123.5 C"},
-        {-3.5, 0, "-3.5 P"},   {1e9, 0, "1000000000.0 P"},
+        {0, FLYING_POLAR, "0.0 P"},
+        {1, FLYING_CARTESIAN, "1.0 C"},
+        {123.456, FLYING_CARTESIAN, "123.5 C"},
+        {-3.5, FLYING_POLAR, "-3.5 P"},
+        {1e9, FLYING_POLAR, "1000000000.0 P"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(format_velocity(text, c.v, c.mode), static_cast<int>(std::strlen(c.want)));
@@ -118,7 +121,7 @@ TEST(HudInfoText, EnormousVelocityFitsWhole)
 {
     // "%3.1f" of -DBL_MAX: a sign, 309 digits, ".0" and the mode.
     char text[kVelocityTextSize];
-    const int n = format_velocity(text, -DBL_MAX, 1);
+    const int n = format_velocity(text, -DBL_MAX, FLYING_CARTESIAN);
     EXPECT_EQ(n, 1 + 309 + 2 + 2);
     EXPECT_EQ(n, static_cast<int>(std::strlen(text)));
     EXPECT_EQ(std::string(text).substr(0, 4), "-179");

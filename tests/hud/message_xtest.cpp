@@ -34,7 +34,6 @@ class Message : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_universe();
         w = app.create_screen(640, 480);
         red = e2e::rgb_of(app.display(), "red");
     }

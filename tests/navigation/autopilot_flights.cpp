@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "navigation/autopilot.h"
+#include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "render/pens.h"
-#include "render/trig_tables.h"
 #include "tests/navigation/flight_sim.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
@@ -27,7 +27,6 @@ class Flights : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_trig_tables();
         const std::string r = dir.path();
         std::string p = r;
         for (const char *name : {"a", "b", "c", "d", "e", "f"}) {

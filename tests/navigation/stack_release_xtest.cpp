@@ -7,7 +7,6 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
@@ -39,10 +38,9 @@ void expect_stack_live(const Viewpoint &vp)
 
 TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
-    init_trig_tables();
-    fixture::RootScope root;
     e2e::XtApp app;
     Widget w = app.create_screen(640, 480);
+    fixture::RootScope root;  // after the widget, which starts a universe of its own
     MainScreenPart &ms = screen_part(w);
     build_surfaces(w);
 

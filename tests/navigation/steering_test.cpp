@@ -43,4 +43,34 @@ TEST(Steering, ZeroCentreDoesNotSteerThatAxis)
     }
 }
 
+TEST(Steering, TheInverseGivesBackTheCursorWithinTheFramesLimit)
+{
+    // steering_amounts, then cursor_for_steering: the cursor comes back in
+    // half-sizes. Beyond the limit on either axis it comes back pulled in
+    // along its own line; a response too small to tell is the centre.
+    const struct {
+        const char *what;
+        int dx, dy, centerX, centerY;
+        double x, y;
+    } cases[] = {
+        {"centred", 0, 0, 320, 240, 0, 0},
+        {"halfway right", 160, 0, 320, 240, 0.5, 0},
+        {"halfway left and down", -160, 120, 320, 240, -0.5, 0.5},
+        {"up to the limit", 0, -192, 320, 240, 0, -kCursorLimit},
+        {"the limit's corner", 256, 192, 320, 240, kCursorLimit, kCursorLimit},
+        {"uneven, inside", -256, -100, 320, 240, -0.8, -100.0 / 240},
+        {"a pixel off centre", 1, 0, 320, 240, 1.0 / 320, 0},
+        {"the window's edge", 320, 0, 320, 240, kCursorLimit, 0},
+        {"beyond on x, along its line", 320, 120, 320, 240, kCursorLimit, 0.4},
+        {"beyond on y, along its line", -300, 240, 320, 240, -0.75, kCursorLimit},
+        {"a pixel off a vast window's centre", 1, 0, 100000, 240, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CursorReach back = cursor_for_steering(steering_amounts(c.dx, c.dy, c.centerX, c.centerY));
+        EXPECT_NEAR(back.x, c.x, 1e-12);
+        EXPECT_NEAR(back.y, c.y, 1e-12);
+    }
+}
+
 }  // namespace

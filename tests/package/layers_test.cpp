@@ -89,9 +89,9 @@ const Allowed kAllowed[] = {
     {"converters.cpp.o", ".*::deliver<.*::holder", "a converter hands back a static when given no destination"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
     {"timer_wait.cpp.o", ".*::frameDue", "the frame timer's due time, one timer per program"},
-    {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)", "the root of the star tree"},
+    {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
     {"scan_dir.cpp.o", ".*::\\w+", "the scan's scratch space, reused by every scan"},
-    {"trig_tables.cpp.o", "cosTable|sinTable", "the ring's sine and cosine tables"},
+    {"trig_tables.cpp.o", "ring_trig\\(\\)::table", "the ring's sine and cosine tables, filled on first use"},
     {"fonts.cpp.o", "server_default_font\\(.*\\)::cached(For)?", "the server's default font, asked once"},
 };
 
@@ -120,8 +120,9 @@ std::vector<std::pair<std::string, std::string>> writable_data(const std::string
             continue;
         const std::string &name = fields[0], &section = fields[6];
         const bool data = section.starts_with(".data") || section.starts_with(".bss");
+        // A function-local static's guard goes with it.
         if (!data || section.starts_with(".data.rel.ro") || name.starts_with("DW.ref.") || name.starts_with("_") ||
-            name.starts_with("."))
+            name.starts_with(".") || name.starts_with("guard variable for "))
             continue;
         found.emplace_back(object, name);
     }

@@ -13,7 +13,6 @@
 #include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
-#include "render/trig_tables.h"
 #include "render/x_canvas.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
@@ -40,9 +39,8 @@ class Canvases : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_trig_tables();
+        w = app.create_screen(320, 240);  // starts the universe: the synthetic one goes in after
         build_frame_universe(universe, 20, 256);
-        w = app.create_screen(320, 240);
         ms = &screen_part(w);
         frame_tick(w);  // builds the surfaces
         ms->flight.velocity = 0;

@@ -6,7 +6,6 @@
 #include "render/paints.h"
 #include "render/projection.h"
 #include "render/ring.h"
-#include "render/trig_tables.h"
 #include "render/wormhole_curve.h"
 
 namespace {
@@ -21,7 +20,6 @@ constexpr Viewport kView{kW, kH, kCX, kCY};
 // in paints_xtest), whatever its axes, step and line width.
 TEST(OffPixmap, RingsOnABallCalledOffThePixmapPaintNothing)
 {
-    init_trig_tables();
     std::mt19937 rng(19);
     std::uniform_real_distribution<double> u(-1, 1);
     int off = 0;

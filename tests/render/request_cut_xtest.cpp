@@ -10,7 +10,6 @@
 #include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
-#include "render/trig_tables.h"
 #include "tests/e2e/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
 #include "widget/MainScreenP.h"
@@ -40,11 +39,11 @@ Drawn draw(Widget w, bool everyRequest)
 
 TEST(RequestCut, FramesWithoutEmptyRequestsHaveTheSamePixels)
 {
-    init_trig_tables();
-    FrameUniverse universe;
-    build_frame_universe(universe, 20, 256);
     e2e::XtApp app;
     const Widget w = app.create_screen(320, 240);
+    // After the widget, which starts a universe of its own.
+    FrameUniverse universe;
+    build_frame_universe(universe, 20, 256);
     MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;

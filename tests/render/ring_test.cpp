@@ -9,22 +9,22 @@
 
 namespace {
 
-struct RingTest : RenderFixture {
-    void SetUp() override
-    {
-        RenderFixture::SetUp();
-        init_trig_tables();
-    }
-};
+using RingTest = RenderFixture;
 
-TEST_F(RingTest, TablesHoldThreeDegreeSteps)
+TEST(RingTrig, TablesHoldThreeDegreeStepsWithoutBeingFilledFirst)
 {
-    EXPECT_EQ(cosTable[0], 1.0);
-    EXPECT_EQ(sinTable[0], 0.0);
-    EXPECT_DOUBLE_EQ(sinTable[30], 1.0);
-    EXPECT_DOUBLE_EQ(cosTable[60], -1.0);
-    EXPECT_EQ(sinTable[119], std::sin(119 * 0.05235987755982988));
-    EXPECT_NEAR(sinTable[119], std::sin(357.0 * M_PI / 180.0), 1e-15);
+    // No set-up call: the first use works the table out.
+    const RingTrig &t = ring_trig();
+    EXPECT_EQ(t.cos[0], 1.0);
+    EXPECT_EQ(t.sin[0], 0.0);
+    EXPECT_DOUBLE_EQ(t.sin[30], 1.0);
+    EXPECT_DOUBLE_EQ(t.cos[60], -1.0);
+    // Bit for bit what the library gives for each step, as the rings were drawn.
+    for (int k = 0; k < kRingSteps; ++k) {
+        EXPECT_EQ(t.cos[k], std::cos(k * 0.05235987755982988)) << k;
+        EXPECT_EQ(t.sin[k], std::sin(k * 0.05235987755982988)) << k;
+    }
+    EXPECT_NEAR(t.sin[119], std::sin(357.0 * M_PI / 180.0), 1e-15);
 }
 
 TEST(RingStep, DistanceInRadiiPlusOneCappedAtTen)
@@ -65,15 +65,15 @@ TEST_F(RingTest, FirstSegmentRunsFromTheLastIndexToZero)
     RingSegments ring;
     ring_walk(v, a, b, 7, view, ring);
     ASSERT_EQ(ring.frontCount, 18);
-    const ScreenPoint start = project_point({v.x + 10 * cosTable[113], v.y + 10 * sinTable[113], 100}, view);
+    const ScreenPoint start = project_point({v.x + 10 * ring_trig().cos[113], v.y + 10 * ring_trig().sin[113], 100}, view);
     const ScreenPoint zero = project_point({10, 0, 100}, view);
     EXPECT_EQ(ring.front[0].x1, start.x);
     EXPECT_EQ(ring.front[0].y1, start.y);
     EXPECT_EQ(ring.front[0].x2, zero.x);
     EXPECT_EQ(ring.front[0].y2, zero.y);
     // The last one runs from 112 to 119, past the first one's start at 113.
-    const ScreenPoint p112 = project_point({10 * cosTable[112], 10 * sinTable[112], 100}, view);
-    const ScreenPoint p119 = project_point({10 * cosTable[119], 10 * sinTable[119], 100}, view);
+    const ScreenPoint p112 = project_point({10 * ring_trig().cos[112], 10 * ring_trig().sin[112], 100}, view);
+    const ScreenPoint p119 = project_point({10 * ring_trig().cos[119], 10 * ring_trig().sin[119], 100}, view);
     EXPECT_EQ(ring.front[17].x1, p112.x);
     EXPECT_EQ(ring.front[17].y1, p112.y);
     EXPECT_EQ(ring.front[17].x2, p119.x);

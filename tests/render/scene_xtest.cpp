@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "render/trig_tables.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "universe/universe.h"
@@ -61,10 +60,10 @@ class Scene : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_trig_tables();
+        w = app.create_screen(640, 480);
+        // The scene draws the test's stars only, not the "/" the widget scanned.
         reset_root_galaxy();
         rootGalaxy.request = REQUEST_NONE;
-        w = app.create_screen(640, 480);
         ms = &screen_part(w);
         build_surfaces(w);
         dpy = app.display();

@@ -9,7 +9,6 @@
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/e2e/xt_app.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 
 namespace {
@@ -25,7 +24,6 @@ void count_message(Widget, XtPointer data, XEvent *event, Boolean *)
 
 TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
 {
-    init_universe();
     e2e::XtApp app;
     Widget w = app.create_screen(640, 480);
     Display *dpy = app.display();

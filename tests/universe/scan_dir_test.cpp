@@ -39,7 +39,7 @@ TEST(ScanDir, WorkedExample)
     Star up = fixture::galaxy("up");
     FixtureGalaxy g(dir.path(), &up);
     UniverseHook hook;
-    scan_dir(&g.star, &hook);
+    scan_dir(&g.star, kDefaultMaxStars, &hook);
 
     EXPECT_TRUE(hook.changed);
     EXPECT_EQ(g.star.scanned, 1);
@@ -119,7 +119,7 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
         FixtureGalaxy g(c.path);
         g.star.readable = c.readable;
         notices.hook.changed = false;
-        scan_dir(&g.star, &notices.hook);
+        scan_dir(&g.star, kDefaultMaxStars, &notices.hook);
         EXPECT_EQ(g.star.scanned, 1);
         EXPECT_EQ(g.star.childCount, 0);
         EXPECT_EQ(g.star.children, nullptr);
@@ -132,11 +132,11 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
     // Without a hook, or with one that shows no notice, scans are silent.
     notices.calls.clear();
     FixtureGalaxy quiet(dir / "full");
-    scan_dir(&quiet.star);
+    scan_dir(&quiet.star, kDefaultMaxStars);
     EXPECT_EQ(quiet.star.childCount, 1);
     UniverseHook noNotice;
     FixtureGalaxy unnoticed(dir / "full");
-    scan_dir(&unnoticed.star, &noNotice);
+    scan_dir(&unnoticed.star, kDefaultMaxStars, &noNotice);
     EXPECT_TRUE(noNotice.changed);
     EXPECT_TRUE(notices.calls.empty());
 }
@@ -167,7 +167,7 @@ TEST(ScanDir, KindsOfEntries)
         fixture::make_file(dir / name);
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     close(fd);
 
     const struct {
@@ -194,7 +194,7 @@ TEST(ScanDir, KindsOfEntries)
     Star *socketStar = child(g.star, "sock");
     ASSERT_NE(socketStar, nullptr);
     EXPECT_EQ(socketStar->path, sock + "/");
-    scan_dir(socketStar);
+    scan_dir(socketStar, kDefaultMaxStars);
     EXPECT_EQ(socketStar->scanned, 1);
     EXPECT_EQ(socketStar->childCount, 0);
 }
@@ -233,7 +233,7 @@ TEST(ScanDir, ReadableRulesOnRealFiles)
     fixture::make_file(dir / "foreign/inside");
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     ASSERT_EQ(g.star.childCount, static_cast<int>(std::size(cases)));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +246,7 @@ TEST(ScanDir, ReadableRulesOnRealFiles)
     // Root could list it, but the galaxy is unreadable for this user: it ends
     // scanned with no children.
     Star *foreign = child(g.star, "foreign");
-    scan_dir(foreign);
+    scan_dir(foreign, kDefaultMaxStars);
     EXPECT_EQ(foreign->scanned, 1);
     EXPECT_EQ(foreign->childCount, 0);
 }
@@ -267,7 +267,7 @@ TEST(ScanDir, EntriesThatCannotBeExaminedAreSkipped)
             if (setuid(12345) != 0)
                 _exit(2);
             FixtureGalaxy g(path);
-            scan_dir(&g.star);
+            scan_dir(&g.star, kDefaultMaxStars);
             const bool ok = g.star.scanned == 1 && g.star.childCount == 0 && g.star.children == nullptr;
             _exit(ok ? 0 : 1);
         },

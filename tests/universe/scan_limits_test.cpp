@@ -27,10 +27,10 @@ std::vector<std::string> first_visible(const std::string &path)
 }
 
 // Scans g and returns what the scan wrote to standard error.
-std::string scan_stderr(Star &g)
+std::string scan_stderr(Star &g, int maxStars = kDefaultMaxStars)
 {
     testing::internal::CaptureStderr();
-    scan_dir(&g);
+    scan_dir(&g, maxStars);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -49,6 +49,25 @@ TEST(ScanLimits, AtMost256StarsInListingOrder)
         EXPECT_EQ(g.star.children[i].name, expected[i]) << i;
 }
 
+TEST(ScanLimits, RequestedLimitsBelowOneAreTheDefaultAndAboveTheMostTheMost)
+{
+    const struct {
+        int requested;
+        int limit;
+    } cases[] = {
+        {-5, kDefaultMaxStars},
+        {0, kDefaultMaxStars},
+        {1, 1},
+        {256, 256},
+        {2000, 2000},
+        {kMostStars, kMostStars},
+        {kMostStars + 1, kMostStars},
+        {INT_MAX, kMostStars},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(star_limit(c.requested), c.limit) << c.requested;
+}
+
 TEST(ScanLimits, TheLimitCanBeRaisedAndBelowOneIsTheDefault)
 {
     TempDir dir("two-thousand");
@@ -62,9 +81,8 @@ TEST(ScanLimits, TheLimitCanBeRaisedAndBelowOneIsTheDefault)
     for (const Row r : {Row{2000, 2000, false}, Row{1999, 1999, true}, Row{0, 256, true}, Row{-5, 256, true},
                         Row{70000, 2000, false}, Row{256, 256, true}}) {
         SCOPED_TRACE(r.set);
-        set_max_stars(r.set);
         FixtureGalaxy g(dir.path());
-        const std::string err = scan_stderr(g.star);
+        const std::string err = scan_stderr(g.star, star_limit(r.set));
         EXPECT_EQ(g.star.childCount, r.held);
         EXPECT_EQ(err, r.line ? "scan_dir: too many stars: " + std::to_string(r.held) + " in " + g.path + "\n" : "");
         // Every name once: the whole listing, not the first names again.
@@ -73,11 +91,6 @@ TEST(ScanLimits, TheLimitCanBeRaisedAndBelowOneIsTheDefault)
             names.insert(g.star.children[i].name);
         EXPECT_EQ(names.size(), static_cast<std::size_t>(r.held));
     }
-    EXPECT_EQ(max_stars(), kDefaultMaxStars);
-    EXPECT_FALSE(set_max_stars(0));
-    EXPECT_TRUE(set_max_stars(100000));
-    EXPECT_EQ(max_stars(), kMostStars);
-    set_max_stars(kDefaultMaxStars);
 }
 
 TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
@@ -122,7 +135,7 @@ TEST(ScanLimits, GalaxyWithoutPositiveDistanceStaysFinite)
         for (const std::string &n : c.names)
             fixture::make_file(dir / n);
         FixtureGalaxy g(dir.path());
-        scan_dir(&g.star);
+        scan_dir(&g.star, kDefaultMaxStars);
         ASSERT_EQ(g.star.childCount, static_cast<int>(c.names.size()));
         for (int i = 0; i < g.star.childCount; ++i) {
             const Vec3 &p = g.star.children[i].position;
@@ -158,7 +171,7 @@ TEST(ScanLimits, LongPathsAreNeverCutShort)
         g.kind = STAR_GALAXY;
         g.readable = 1;
         g.path = path.data();
-        scan_dir(&g);
+        scan_dir(&g, kDefaultMaxStars);
         ASSERT_EQ(g.childCount, 2);
         EXPECT_EQ(child(g, "ab")->kind, STAR_PLANET);
         const Star *sub = child(g, "abcdefghijklmnop");
@@ -174,7 +187,7 @@ TEST(ScanLimits, LongPathsAreNeverCutShort)
         g.kind = STAR_GALAXY;
         g.readable = 1;
         g.path = path.data();
-        scan_dir(&g);
+        scan_dir(&g, kDefaultMaxStars);
         ASSERT_EQ(g.childCount, 1);
         EXPECT_STREQ(g.children[0].name, "ab");
         EXPECT_EQ(g.children[0].kind, STAR_PLANET);
@@ -193,7 +206,7 @@ TEST(ScanLimits, LongLinkTargetIsReadWhole)
     fixture::make_link(target, dir / "far");
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     const Star *far = child(g.star, "far");
     ASSERT_NE(far, nullptr);
     for (int i = 0; i < 10; ++i)
@@ -218,7 +231,7 @@ TEST(ScanLimits, SpanOfAbsoluteTargetInDeepTree)
     fixture::make_link("/d1/d2/elsewhere", dir / "up");
     fixture::make_link("../../d69/x", dir / "near");
     FixtureGalaxy g(dir.path(), &chain.back(), "d70");
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     EXPECT_EQ(child(g.star, "up")->spanGalaxy, &chain[2]);
     EXPECT_EQ(child(g.star, "near")->spanGalaxy, &chain[69]);
     for (Star &s : chain) {

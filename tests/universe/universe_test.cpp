@@ -13,7 +13,7 @@ using fixture::NoticeRecorder;
 
 TEST(Universe, StartUpScansTheRootSilently)
 {
-    init_universe();
+    start_universe(kDefaultMaxStars);
 
     EXPECT_STREQ(rootGalaxy.name, "");
     EXPECT_STREQ(rootGalaxy.path, "/");
@@ -36,6 +36,38 @@ TEST(Universe, StartUpScansTheRootSilently)
             EXPECT_NE(s.target, nullptr);  // resolved before the first frame
         }
     }
+    release_galaxy(&rootGalaxy);
+}
+
+TEST(Universe, TheLimitItStartsWithHoldsForEveryScan)
+{
+    // "/" holds more than three galaxies and links on any system; the
+    // fixture galaxy five files.
+    fixture::TempDir dir("five");
+    for (int i = 0; i < 5; ++i)
+        fixture::make_file(dir / ("f" + std::to_string(i)));
+    fixture::FixtureGalaxy g(dir.path());
+    g.star.request = REQUEST_SCAN;
+    UniverseHook hook;
+
+    testing::internal::CaptureStderr();
+    start_universe(3);
+    process_requests(&g.star, hook);  // a request pass after the start
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "scan_dir: too many stars: 3 in /\n"
+              "scan_dir: too many stars: 3 in " + g.path + "\n");
+    EXPECT_EQ(rootGalaxy.childCount, 3);
+    EXPECT_EQ(g.star.childCount, 3);
+
+    // Started again, the universe holds to the new limit: no line for "/".
+    release_galaxy(&g.star);
+    g.star.request = REQUEST_SCAN;
+    testing::internal::CaptureStderr();
+    start_universe(0);  // below 1: the default
+    process_requests(&g.star, hook);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(rootGalaxy.childCount, 3);
+    EXPECT_EQ(g.star.childCount, 5);
     release_galaxy(&rootGalaxy);
 }
 
@@ -83,7 +115,7 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
     fixture::make_link("sub/inner", dir / "rel");
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     const std::string first = describe(g.star);
     ASSERT_EQ(g.star.childCount, 5);
 
@@ -103,11 +135,11 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
     // A thousand cycles, with a scanned subgalaxy each time: the sanitizer
     // build reports any record or string left behind.
     for (int i = 0; i < 1000; ++i) {
-        scan_dir(&g.star);
-        scan_dir(child(g.star, "sub"));
+        scan_dir(&g.star, kDefaultMaxStars);
+        scan_dir(child(g.star, "sub"), kDefaultMaxStars);
         release_galaxy(&g.star);
     }
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     EXPECT_EQ(describe(g.star), first);
 }
 
@@ -123,11 +155,11 @@ TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
     fixture::make_dir(dir / "a/another_directory_with_a_long_name");
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     const std::string first = describe(g.star);
     Star *a = child(g.star, "a");
     ASSERT_NE(a, nullptr);
-    scan_dir(a);
+    scan_dir(a, kDefaultMaxStars);
     ASSERT_EQ(a->childCount, 2);
     EXPECT_EQ(describe(g.star), first);
     EXPECT_EQ(child(*a, "another_directory_with_a_long_name")->path,
@@ -135,7 +167,7 @@ TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
 
     // Released and scanned again below a kept parent: the parent's stars stay.
     release_galaxy(a);
-    scan_dir(a);
+    scan_dir(a, kDefaultMaxStars);
     EXPECT_EQ(describe(g.star), first);
     EXPECT_NE(child(*a, "a_much_longer_name_that_covers_the_first_ones"), nullptr);
 }

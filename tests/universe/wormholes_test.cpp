@@ -90,7 +90,7 @@ TEST(Wormholes, LoopsAndChainsOfLinksEndAtTheNextLink)
     fixture::make_file(dir / ("c" + std::to_string(kChain)));
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star);
+    scan_dir(&g.star, kDefaultMaxStars);
     resolve_wormholes(&g.star);
     EXPECT_EQ(child(g.star, "loopA")->target, child(g.star, "loopB"));
     EXPECT_EQ(child(g.star, "loopB")->target, child(g.star, "loopA"));

@@ -18,7 +18,6 @@ class ActionFixture {
 public:
     ActionFixture()
     {
-        init_universe();
         w = app.create_screen(640, 480);
     }
 

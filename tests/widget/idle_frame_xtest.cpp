@@ -27,7 +27,6 @@ class IdleFrame : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_universe();
         w = app.create_screen(640, 480);
         ms = &screen_part(w);
         dpy = app.display();

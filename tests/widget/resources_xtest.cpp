@@ -5,7 +5,6 @@
 #include <X11/IntrinsicP.h>
 
 #include "tests/e2e/xt_app.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 
@@ -15,7 +14,6 @@ TEST(Resources, ValueThatFailsToConvertLeavesTheFieldEmpty)
 {
     // Each value fails its conversion; with no default to fall back on, the
     // field must stay as if no value had been given, not take the raw text.
-    init_universe();
     e2e::XtApp app({"*labelFonts: ,,", "*cursorSize: x", "*pitchLimit: y", "*currentGalaxyLineWidth: z"});
     Widget w = app.create_screen(320, 240);
     MainScreenPart &ms = screen_part(w);
@@ -36,7 +34,6 @@ namespace {
 TEST(Resources, PublicNamesWorkInArgumentLists)
 {
     // A client sets and reads resources with the names of the public header.
-    init_universe();
     e2e::XtApp app;
     Arg args[3];
     Cardinal n = 0;

@@ -7,7 +7,6 @@
 #include "render/fonts.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 
@@ -27,7 +26,6 @@ void fill(Display *dpy, Drawable d, const char *colour, int x, int y, int w, int
 
 class Surfaces : public testing::Test {
 protected:
-    void SetUp() override { init_universe(); }
     e2e::XtApp app;
 };
 

@@ -9,7 +9,6 @@
 #include "navigation/velocity.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
-#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/velocity_ops.h"
 
@@ -19,7 +18,6 @@ class VelocityOps : public testing::Test {
 protected:
     void SetUp() override
     {
-        init_universe();
         w = app.create_screen(640, 480);
         screen_part(w).view.centerX = 320;
         screen_part(w).view.centerY = 240;
@@ -91,7 +89,6 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
     const std::string previous = std::getenv("DISPLAY");
     setenv("DISPLAY", (server.name() + ".0").c_str(), 1);
     {
-        init_universe();
         e2e::XtApp app;
         setenv("DISPLAY", previous.c_str(), 1);
         Display *dpy = app.display();
