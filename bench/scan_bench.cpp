@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "universe/release.h"
 #include "universe/scan_dir.h"
 #include "universe/universe.h"
 

@@ -13,6 +13,7 @@
 
 #include "tests/universe/star_tree.h"
 #include "universe/link_path.h"
+#include "universe/release.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
 

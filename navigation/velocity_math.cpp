@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "navigation/velocity.h"
+#include "navigation/velocity_math.h"
 
 double velocity_after_add(double velocity, double x)
 {

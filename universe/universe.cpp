@@ -1,3 +1,4 @@
+#include "universe/release.h"
 #include "universe/universe.h"
 
 #include "universe/scan_dir.h"

@@ -34,7 +34,3 @@ void update_universe(UniverseHook &hook);
 
 // Serves the requests of s and, when s carries none, of the galaxies below it.
 void process_requests(Star *s, UniverseHook &hook);
-
-// Frees every record below g and marks it unscanned; always counts as a
-// change to a hook that is given. g's own name, path, placement and axes stay.
-void release_galaxy(Star *g, UniverseHook *hook = nullptr);

@@ -1,6 +1,6 @@
 #include "widget/velocity_ops.h"
 
-#include "navigation/velocity.h"
+#include "navigation/velocity_math.h"
 #include "widget/MainScreenP.h"
 
 void velocity_set(Widget w, double x)

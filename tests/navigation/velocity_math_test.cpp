@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "navigation/velocity.h"
+#include "navigation/velocity_math.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/universe/universe_fixture.h"
+#include "universe/release.h"
 #include "universe/scan_dir.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "tests/universe/file_tree.h"
 #include "tests/universe/star_tree.h"
 #include "universe/link_path.h"
+#include "universe/release.h"
 #include "universe/scan_dir.h"
 #include "universe/universe.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/universe/universe_fixture.h"
+#include "universe/release.h"
 #include "universe/universe.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/universe/universe_fixture.h"
+#include "universe/release.h"
 #include "universe/wormholes.h"
 
 namespace {

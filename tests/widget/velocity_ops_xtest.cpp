@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "navigation/velocity.h"
+#include "navigation/velocity_math.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/xt_app.h"
 #include "widget/MainScreenP.h"
