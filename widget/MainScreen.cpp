@@ -92,8 +92,16 @@ void ClassInitialize()
                        nullptr);
 }
 
+// The size the widget asks for when nothing else sets one: a geometry that
+// gives only a position, or none at all.
+constexpr Dimension kPreferredWidth = 640, kPreferredHeight = 480;
+
 void Initialize(Widget, Widget neww, ArgList, Cardinal *)
 {
+    if (neww->core.width == 0)
+        neww->core.width = kPreferredWidth;
+    if (neww->core.height == 0)
+        neww->core.height = kPreferredHeight;
     MainScreenPart &ms = screen_part(neww);
     ms.pixmap = None;
     ms.velocityOp = nullptr;
@@ -115,6 +123,20 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     }
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
+}
+
+XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeometry *preferred)
+{
+    preferred->request_mode = CWWidth | CWHeight;
+    preferred->width = kPreferredWidth;
+    preferred->height = kPreferredHeight;
+    constexpr XtGeometryMask size = CWWidth | CWHeight;
+    if (intended != nullptr && (intended->request_mode & size) == size && intended->width == preferred->width &&
+        intended->height == preferred->height)
+        return XtGeometryYes;
+    if (w->core.width == preferred->width && w->core.height == preferred->height)
+        return XtGeometryNo;
+    return XtGeometryAlmost;
 }
 
 void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attributes)
@@ -157,7 +179,7 @@ MainScreenClassRec mainScreenClassRec = {
         /* version               */ XtVersion,
         /* callback_private      */ nullptr,
         /* tm_table              */ defaultTranslations,
-        /* query_geometry        */ XtInheritQueryGeometry,
+        /* query_geometry        */ QueryGeometry,
         /* display_accelerator   */ XtInheritDisplayAccelerator,
         /* extension             */ nullptr,
     },
