@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
+#include "shell/window_geometry.h"
 #include "shell/window_icon.h"
 #include "shell/wm_protocols.h"
 #include "universe/universe.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
     wm_bind_close(app, toplevel);
     wm_exit_on_destroy(toplevel);
     window_icon_set_pixmap(toplevel);
+    clamp_window_geometry(toplevel);
     XtRealizeWidget(toplevel);
     wm_advertise(toplevel);
     window_icon_advertise(toplevel);

@@ -75,6 +75,7 @@ struct MainScreenPart {
     HudPens hud;     // the instruments' and messages' GCs, the tape areas
     int centerX, centerY;
     unsigned long surfaceGeneration;  // counts the builds of the surfaces
+    Boolean surfacesRefused;          // the server could not make a pixmap of this size
 
     // run-time state
     VelocityOp velocityOp;

@@ -5,6 +5,7 @@
 #include <ftw.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -139,7 +140,7 @@ std::uint32_t to_rgb(const Visual *visual, unsigned long pixel)
 
 // ---- XServer ---------------------------------------------------------------
 
-XServer::XServer(int width, int height, int screens, const std::string &fontPath)
+XServer::XServer(int width, int height, int screens, const std::string &fontPath, long memoryMiB)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -148,6 +149,11 @@ XServer::XServer(int width, int height, int screens, const std::string &fontPath
     if (pid_ == 0) {
         // A test process that crashes runs no destructor: the server goes with it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (memoryMiB > 0) {
+            const rlim_t bytes = static_cast<rlim_t>(memoryMiB) << 20;
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         ::close(fds[0]);
         const int devnull = ::open("/dev/null", O_RDWR);
         dup2(devnull, 0);
