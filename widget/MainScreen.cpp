@@ -11,6 +11,7 @@
 #include "widget/actions.h"
 #include "widget/converters.h"
 #include "widget/fly_to.h"
+#include "widget/held_input.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -123,6 +124,7 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     }
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
+    watch_held_input(neww);
 }
 
 XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeometry *preferred)
