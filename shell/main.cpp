@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     XtAddEventHandler(toplevel, 0, True, _XEditResCheckMessages, nullptr);
     wm_bind_close(app, toplevel);
     wm_exit_on_destroy(toplevel);
+    wm_answer_pings(toplevel);
     window_icon_set_pixmap(toplevel);
     clamp_window_geometry(toplevel);
     XtRealizeWidget(toplevel);
