@@ -38,7 +38,7 @@ void clamp_window_geometry(Widget toplevel)
     if (clamped.empty())
         return;
     std::fprintf(stderr, "clamp_window_geometry: %s is beyond 32767 pixels; using %s\n", geometry, clamped.c_str());
-    // The shell keeps its own copy of a geometry set after creation.
+    // Kept for the run, in case the shell holds on to the text it is given.
     static std::string kept;
     kept = clamped;
     XtVaSetValues(toplevel, XtNgeometry, kept.c_str(), nullptr);

@@ -86,6 +86,7 @@ TEST_F(HudInfo, ScannedGalaxyCounts)
         {12, 0, "> doc/ (12 files)"},  // a tree built by hand, never listed
         {0, 0, "> doc/ (0 files)"},
         {256, 854, "> doc/ (256 of 854 files)"},
+        {256, 300, "> doc/ (256 of 300 files)"},
         {65536, 100000, "> doc/ (65536 of 100000 files)"},
         {100, 300, "> doc/ (100 of 300 files)"},
         {0, 3, "> doc/ (0 of 3 files)"},  // the stars could not be kept
