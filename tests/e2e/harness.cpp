@@ -149,11 +149,6 @@ XServer::XServer(int width, int height, int screens, const std::string &fontPath
     if (pid_ == 0) {
         // A test process that crashes runs no destructor: the server goes with it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (memoryMiB > 0) {
-            const rlim_t bytes = static_cast<rlim_t>(memoryMiB) << 20;
-            const rlimit limit{bytes, bytes};
-            setrlimit(RLIMIT_AS, &limit);
-        }
         ::close(fds[0]);
         const int devnull = ::open("/dev/null", O_RDWR);
         dup2(devnull, 0);
@@ -170,6 +165,13 @@ XServer::XServer(int width, int height, int screens, const std::string &fontPath
         for (std::string &a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Last of all: a sanitizer build of this process reserves far more
+        // address space than the limit and could not allocate any more.
+        if (memoryMiB > 0) {
+            const rlim_t bytes = static_cast<rlim_t>(memoryMiB) << 20;
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execvp("Xvfb", argv.data());
         _exit(127);
     }
