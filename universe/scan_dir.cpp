@@ -168,6 +168,25 @@ bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance)
     return true;
 }
 
+// Whether an entry met beyond the star limit would have been shown: its type
+// from the listing where the file system gives one, else from lstat.
+bool would_show(const ScanContext &ctx, const dirent &entry)
+{
+    mode_t mode = DTTOIF(entry.d_type);
+    if (entry.d_type == DT_UNKNOWN) {
+        const std::size_t nameLength = std::strlen(entry.d_name);
+        if (ctx.pathLength + nameLength >= sizeof fullPath)
+            return false;
+        std::memcpy(fullPath + ctx.pathLength, entry.d_name, nameLength + 1);
+        struct stat st;
+        if (lstat(fullPath, &st) != 0)
+            return false;
+        mode = st.st_mode;
+    }
+    StarKind kind;
+    return classify_entry(mode, ctx.inRoot, kind);
+}
+
 void discard_scratch(int n)
 {
     for (int i = 0; i < n; ++i)
@@ -184,6 +203,7 @@ int star_limit(int requested)
 void scan_dir(Star *g, int maxStars, UniverseHook *hook)
 {
     g->scanned = 1;
+    g->listed = kListingUnread;
     if (hook != nullptr) {
         // Every way out of a scan counts as a change to the tree.
         hook->changed = true;
@@ -193,8 +213,10 @@ void scan_dir(Star *g, int maxStars, UniverseHook *hook)
     if (!g->readable)
         return;
 
-    if (!ensure_scratch(maxStars))
+    if (!ensure_scratch(maxStars)) {
+        g->listed = 0;
         return;
+    }
     ScanContext ctx{g, std::strlen(g->path), false, getuid(), -1, scanText};
     ctx.inRoot = ctx.pathLength == 1 && g->path[0] == '/';
     if (ctx.pathLength >= sizeof fullPath)
@@ -204,15 +226,22 @@ void scan_dir(Star *g, int maxStars, UniverseHook *hook)
         return;
     std::memcpy(fullPath, g->path, ctx.pathLength);
 
-    int n = 0;
+    // Beyond the limit the listing is only counted, so the info line can say
+    // how much of the directory the galaxy holds.
+    int n = 0, beyond = 0;
+    bool full = false;
     GalaxyEnvelope envelope;
     while (const dirent *entry = readdir(dir)) {
-        if (n == maxStars) {
+        if (n == maxStars && !full) {
             std::fprintf(stderr, "scan_dir: too many stars: %d in %s\n", n, g->path);
-            break;
+            full = true;
         }
         if (entry->d_name[0] == '.')
             continue;
+        if (full) {
+            beyond += would_show(ctx, *entry) ? 1 : 0;
+            continue;
+        }
         Star &s = scanScratch[n];
         int distance = 0;
         if (!fill_star(s, ctx, entry->d_name, distance))
@@ -221,6 +250,7 @@ void scan_dir(Star *g, int maxStars, UniverseHook *hook)
         ++n;
     }
     closedir(dir);
+    g->listed = n + beyond;
     if (n == 0)
         return;
 
