@@ -48,9 +48,15 @@ int format_picked(char (&text)[kPickedTextSize], const Star *picked, const Star 
                      : std::snprintf(text, sizeof text, "> %s@", name_of(picked));
         break;
     case STAR_GALAXY:
-        wanted = picked->scanned
-                     ? std::snprintf(text, sizeof text, "> %s/ (%d files)", name_of(picked), picked->childCount)
-                     : std::snprintf(text, sizeof text, "> %s/", name_of(picked));
+        if (!picked->scanned)
+            wanted = std::snprintf(text, sizeof text, "> %s/", name_of(picked));
+        else if (picked->listed == kListingUnread)
+            wanted = std::snprintf(text, sizeof text, "> %s/ (unreadable)", name_of(picked));
+        else if (picked->listed > picked->childCount)  // cut by the star limit
+            wanted = std::snprintf(text, sizeof text, "> %s/ (%d of %d files)", name_of(picked), picked->childCount,
+                                   picked->listed);
+        else
+            wanted = std::snprintf(text, sizeof text, "> %s/ (%d files)", name_of(picked), picked->childCount);
         break;
     case STAR_PLANET:
         wanted = std::snprintf(text, sizeof text, "> %s [%lu]", name_of(picked),

@@ -9,6 +9,7 @@
 #include "shell/tick.h"
 #include "shell/options.h"
 #include "shell/timer_wait.h"
+#include "shell/window_geometry.h"
 #include "shell/window_icon.h"
 #include "shell/wm_protocols.h"
 #include "widget/MainScreen.h"
@@ -39,7 +40,9 @@ int main(int argc, char **argv)
     XtAddEventHandler(toplevel, 0, True, _XEditResCheckMessages, nullptr);
     wm_bind_close(app, toplevel);
     wm_exit_on_destroy(toplevel);
+    wm_answer_pings(toplevel);
     window_icon_set_pixmap(toplevel);
+    clamp_window_geometry(toplevel);
     XtRealizeWidget(toplevel);
     wm_advertise(toplevel);
     window_icon_advertise(toplevel);

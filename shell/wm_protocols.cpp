@@ -66,6 +66,20 @@ int window_error(Display *dpy, XErrorEvent *error)
     return otherErrors != nullptr ? otherErrors(dpy, error) : 0;
 }
 
+// A desktop pings a window to learn whether its program still serves
+// events; the answer is the same message, sent back to the root window.
+void AnswerPing(Widget w, XtPointer, XEvent *event, Boolean *)
+{
+    Display *dpy = XtDisplay(w);
+    if (!wm_is_ping(dpy, event))
+        return;
+    XEvent reply = *event;
+    const Window root = RootWindowOfScreen(XtScreen(w));
+    reply.xclient.window = root;
+    XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    XFlush(dpy);
+}
+
 char nQuit[] = "quit";
 XtActionsRec shellActions[] = {{nQuit, ShellQuit}};
 char closeTranslation[] = "<Message>WM_PROTOCOLS: quit()";
@@ -78,6 +92,19 @@ bool wm_is_delete_request(Display *dpy, const XEvent *event)
         return false;
     return event->xclient.message_type == atom(dpy, "WM_PROTOCOLS") &&
            static_cast<Atom>(event->xclient.data.l[0]) == atom(dpy, "WM_DELETE_WINDOW");
+}
+
+bool wm_is_ping(Display *dpy, const XEvent *event)
+{
+    if (event->type != ClientMessage || event->xclient.format != 32)
+        return false;
+    return event->xclient.message_type == atom(dpy, "WM_PROTOCOLS") &&
+           static_cast<Atom>(event->xclient.data.l[0]) == atom(dpy, "_NET_WM_PING");
+}
+
+void wm_answer_pings(Widget toplevel)
+{
+    XtAddEventHandler(toplevel, NoEventMask, True, AnswerPing, nullptr);
 }
 
 void wm_bind_close(XtAppContext app, Widget toplevel)
@@ -97,8 +124,8 @@ void wm_advertise(Widget toplevel)
 {
     Display *dpy = XtDisplay(toplevel);
     const Window win = XtWindow(toplevel);
-    Atom deleteWindow = atom(dpy, "WM_DELETE_WINDOW");
-    XSetWMProtocols(dpy, win, &deleteWindow, 1);
+    Atom protocols[] = {atom(dpy, "WM_DELETE_WINDOW"), atom(dpy, "_NET_WM_PING")};
+    XSetWMProtocols(dpy, win, protocols, 2);
     // CARDINAL properties travel as longs in Xlib, whatever their width.
     const long pid = static_cast<long>(getpid());
     XChangeProperty(dpy, win, atom(dpy, "_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,

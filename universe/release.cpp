@@ -28,6 +28,7 @@ void release_galaxy(Star *g, UniverseHook *hook)
         std::free(g->children);  // with the children's names and paths
         g->children = nullptr;
         g->childCount = 0;
+        g->listed = 0;
     }
     if (hook != nullptr)
         hook->changed = true;

@@ -139,6 +139,25 @@ bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance, int &
     return true;
 }
 
+// Whether an entry met beyond the star limit would have been shown: its type
+// from the listing where the file system gives one, else from lstat.
+bool would_show(ScanContext &ctx, const dirent &entry)
+{
+    mode_t mode = DTTOIF(entry.d_type);
+    if (entry.d_type == DT_UNKNOWN) {
+        const std::size_t nameLength = std::strlen(entry.d_name);
+        if (ctx.pathLength + nameLength >= sizeof ctx.fullPath)
+            return false;
+        std::memcpy(ctx.fullPath + ctx.pathLength, entry.d_name, nameLength + 1);
+        struct stat st;
+        if (lstat(ctx.fullPath, &st) != 0)
+            return false;
+        mode = st.st_mode;
+    }
+    StarKind kind;
+    return classify_entry(mode, ctx.inRoot, kind);
+}
+
 void discard_stars(Star *stars, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -170,7 +189,10 @@ void free_scan_scratch(ScanScratch &scratch)
 ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
 {
     ScanResult result;
-    if (!job.readable || !ensure_scratch(scratch, job.maxStars))
+    if (!job.readable)
+        return result;
+    result.listed = 0;
+    if (!ensure_scratch(scratch, job.maxStars))
         return result;
     // The context holds two path buffers: too large for a worker's stack.
     auto *ctx = new (std::nothrow) ScanContext{job, scratch, job.path.size(), false, scratch.text, {}, {}};
@@ -181,20 +203,28 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
     DIR *dir = ctx->pathLength < sizeof ctx->fullPath ? opendir(job.path.c_str()) : nullptr;
     if (dir == nullptr) {
         delete ctx;  // longer than the system accepts, or unreadable after all
+        result.listed = kListingUnread;
         return result;
     }
     std::memcpy(ctx->fullPath, job.path.c_str(), ctx->pathLength);
 
-    int n = 0;
+    // Beyond the limit the listing is only counted, so the info line can say
+    // how much of the directory the galaxy holds.
+    int n = 0, beyond = 0;
+    bool full = false;
     GalaxyEnvelope envelope;
     std::vector<int> spans;
     while (const dirent *entry = readdir(dir)) {
-        if (n == job.maxStars) {
+        if (n == job.maxStars && !full) {
             std::fprintf(stderr, "scan_dir: too many stars: %d in %s\n", n, job.path.c_str());
-            break;
+            full = true;
         }
         if (entry->d_name[0] == '.')
             continue;
+        if (full) {
+            beyond += would_show(*ctx, *entry) ? 1 : 0;
+            continue;
+        }
         Star &s = scratch.stars[n];
         int distance = 0, span = -1;
         if (!fill_star(s, *ctx, entry->d_name, distance, span))
@@ -205,6 +235,7 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
     }
     closedir(dir);
     delete ctx;
+    result.listed = n + beyond;
     if (n == 0)
         return result;
 
@@ -222,6 +253,7 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
 void adopt_scan(Star &g, ScanResult &result)
 {
     g.scanned = 1;
+    g.listed = result.listed;
     g.children = result.children;
     g.childCount = result.count;
     for (int i = 0; i < result.count; ++i) {

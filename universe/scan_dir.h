@@ -38,6 +38,9 @@ struct ScanResult {
     Star *children = nullptr;  // owned until adopted or dropped
     int count = 0;
     std::vector<int> spanLevels;
+    // Entries the listing would show, kept or not (above count when the
+    // star limit cut it), or kListingUnread when it could not be read.
+    int listed = kListingUnread;
 };
 
 // Working storage of the scans of one thread, kept between its scans.
@@ -51,8 +54,8 @@ void free_scan_scratch(ScanScratch &scratch);
 
 // Reads the job's directory once: one star per shown entry, placed and sized
 // from names, types, sizes and permissions alone, at most maxStars of them (a
-// directory with more says so on standard error). Touches nothing but the
-// job, the scratch and the result.
+// directory with more says so on standard error, and its further entries are
+// only counted). Touches nothing but the job, the scratch and the result.
 ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch);
 
 // Hangs the result's children under g, which becomes scanned; the result is

@@ -25,7 +25,8 @@ enum StarRequest : std::int32_t {
 // are stored in a byte each (their values fit: 0..2, 0..1, -128..127), and
 // childCount sits beside them, where alignment would leave a hole: a star
 // then takes 168 bytes instead of 184. childCount is 0 for every star that is
-// not a scanned galaxy.
+// not a scanned galaxy. A galaxy's request and scanned flag share a word with
+// its listed count for the same reason.
 struct Star {
     char *name;  // in the parent's children block, except the root's ""
     StarKind kind : 8;
@@ -41,8 +42,12 @@ struct Star {
     union {
         struct {  // STAR_GALAXY
             char *path;  // ends in "/"; in the parent's children block, except the root's "/"
-            StarRequest request;
-            int scanned;
+            StarRequest request : 8;
+            int scanned : 8;
+            // Entries the last scan's listing would show, kept or not: above
+            // childCount when the star limit cut the galaxy; kListingUnread
+            // when the directory could not be read.
+            int listed;
             Vec3 axis1;
             Vec3 axis2;
             Star *children;  // owned: childCount contiguous records, then their names and paths
@@ -61,6 +66,8 @@ struct Star {
 };
 
 static_assert(sizeof(Star) == 168);
+
+constexpr int kListingUnread = -1;
 
 // The galaxy of "/": lives for the whole run.
 extern Star rootGalaxy;

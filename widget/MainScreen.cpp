@@ -17,6 +17,7 @@
 #include "widget/actions.h"
 #include "widget/converters.h"
 #include "widget/fly_to.h"
+#include "widget/held_input.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -98,8 +99,16 @@ void ClassInitialize()
                        nullptr);
 }
 
+// The size the widget asks for when nothing else sets one: a geometry that
+// gives only a position, or none at all.
+constexpr Dimension kPreferredWidth = 640, kPreferredHeight = 480;
+
 void Initialize(Widget, Widget neww, ArgList, Cardinal *)
 {
+    if (neww->core.width == 0)
+        neww->core.width = kPreferredWidth;
+    if (neww->core.height == 0)
+        neww->core.height = kPreferredHeight;
     MainScreenPart &ms = screen_part(neww);
     ms.pixmap = None;
     ms.velocityOp = nullptr;
@@ -122,6 +131,21 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
+    watch_held_input(neww);
+}
+
+XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeometry *preferred)
+{
+    preferred->request_mode = CWWidth | CWHeight;
+    preferred->width = kPreferredWidth;
+    preferred->height = kPreferredHeight;
+    constexpr XtGeometryMask size = CWWidth | CWHeight;
+    if (intended != nullptr && (intended->request_mode & size) == size && intended->width == preferred->width &&
+        intended->height == preferred->height)
+        return XtGeometryYes;
+    if (w->core.width == preferred->width && w->core.height == preferred->height)
+        return XtGeometryNo;
+    return XtGeometryAlmost;
 }
 
 // Frees what initialize and the frames made; the toolkit frees the record.
@@ -178,7 +202,7 @@ MainScreenClassRec mainScreenClassRec = {
         /* version               */ XtVersion,
         /* callback_private      */ nullptr,
         /* tm_table              */ defaultTranslations,
-        /* query_geometry        */ XtInheritQueryGeometry,
+        /* query_geometry        */ QueryGeometry,
         /* display_accelerator   */ XtInheritDisplayAccelerator,
         /* extension             */ nullptr,
     },

@@ -78,6 +78,7 @@ struct MainScreenPart {
     HudPens hud;     // the instruments' GCs and fonts, the tape areas
     Viewport view;   // the pixmap's size and centre
     unsigned long surfaceGeneration;  // counts the builds of the surfaces
+    Boolean surfacesRefused;          // the server could not make a pixmap of this size
 
     // owned through plain pointers: made by initialize, freed by destroy
     Scene *scene;      // the render context and the drawing's working records

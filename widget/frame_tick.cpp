@@ -53,8 +53,9 @@ void frame_tick(Widget w)
     MainScreenPart &ms = screen_part(w);
     Display *dpy = XtDisplay(w);
 
-    if (ms.pixmap == None)
-        build_surfaces(w);
+    // Nothing to draw on until a resize brings a size the server can hold.
+    if (ms.pixmap == None && !build_surfaces(w))
+        return;
 
     // A journey of the autopilot holds the controls; the person's operations wait.
     if (!pilot_frame(ms)) {

@@ -1,5 +1,8 @@
 #include "widget/surfaces.h"
 
+#include <X11/Xproto.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -66,6 +69,41 @@ void free_label_font_set(Display *dpy, LabelFontSet *set)
     std::free(set);
 }
 
+// The pixmap is the one request of a build that a server may refuse for its
+// size alone (BadAlloc); its error is caught here instead of ending the
+// program. Error handlers take no data of their own: this is the request
+// being watched, for the duration of one build only.
+struct PixmapWatch {
+    unsigned long serial;
+    bool refused;
+    XErrorHandler others;
+};
+PixmapWatch *pixmapWatch = nullptr;
+
+int pixmap_error(Display *dpy, XErrorEvent *error)
+{
+    if (error->serial == pixmapWatch->serial && error->request_code == X_CreatePixmap) {
+        pixmapWatch->refused = true;
+        return 0;
+    }
+    return pixmapWatch->others != nullptr ? pixmapWatch->others(dpy, error) : 0;
+}
+
+// None when the server cannot make a pixmap of this size. Two round trips,
+// made only when the surfaces are built.
+Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned height, unsigned depth)
+{
+    XSync(dpy, False);  // earlier errors go to the usual handlers
+    PixmapWatch watch{NextRequest(dpy), false, nullptr};
+    pixmapWatch = &watch;
+    watch.others = XSetErrorHandler(pixmap_error);
+    const Pixmap pixmap = XCreatePixmap(dpy, win, width, height, depth);
+    XSync(dpy, False);
+    XSetErrorHandler(watch.others);
+    pixmapWatch = nullptr;
+    return watch.refused ? None : pixmap;
+}
+
 }  // namespace
 
 LabelFontSet *make_label_font_set(Display *dpy, Drawable d, Pixel pixel, const FontStructList *fonts)
@@ -90,9 +128,11 @@ LabelFontSet *make_label_font_set(Display *dpy, Drawable d, Pixel pixel, const F
     return set;
 }
 
-void build_surfaces(Widget w)
+bool build_surfaces(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
+    if (ms.surfacesRefused)
+        return false;  // said once; a resize tries again
     Display *dpy = XtDisplay(w);
     const Window win = XtWindow(w);
     const Dimension width = w->core.width, height = w->core.height;
@@ -101,7 +141,13 @@ void build_surfaces(Widget w)
     ms.view = viewport_of(width, height);
     hud_layout(ms.hud, ms.view);
 
-    ms.pixmap = XCreatePixmap(dpy, win, width, height, w->core.depth);
+    ms.pixmap = create_pixmap_checked(dpy, win, width, height, w->core.depth);
+    if (ms.pixmap == None) {
+        ms.surfacesRefused = True;
+        std::fprintf(stderr, "build_surfaces: the X server cannot make a pixmap of %ux%u; nothing is drawn until the window is resized\n",
+                     static_cast<unsigned>(width), static_cast<unsigned>(height));
+        return false;
+    }
     const Pixmap pm = ms.pixmap;
     ms.canvas->drawable = pm;
     ms.copyGC = make_copy_gc(dpy, win);
@@ -129,11 +175,13 @@ void build_surfaces(Widget w)
 
     ms.pens.labelFontSets[1] = make_label_font_set(dpy, pm, ms.innerLabelColor, ms.labelFonts);
     ms.pens.labelFontSets[0] = make_label_font_set(dpy, pm, ms.outerLabelColor, ms.labelFonts);
+    return true;
 }
 
 void surfaces_resize(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
+    ms.surfacesRefused = False;  // the new size may fit
     if (ms.pixmap == None)
         return;
     Display *dpy = XtDisplay(w);

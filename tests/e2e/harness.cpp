@@ -5,6 +5,7 @@
 #include <ftw.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -139,7 +140,7 @@ std::uint32_t to_rgb(const Visual *visual, unsigned long pixel)
 
 // ---- XServer ---------------------------------------------------------------
 
-XServer::XServer(int width, int height, int screens, const std::string &fontPath)
+XServer::XServer(int width, int height, int screens, const std::string &fontPath, long memoryMiB)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -164,6 +165,13 @@ XServer::XServer(int width, int height, int screens, const std::string &fontPath
         for (std::string &a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Last of all: a sanitizer build of this process reserves far more
+        // address space than the limit and could not allocate any more.
+        if (memoryMiB > 0) {
+            const rlim_t bytes = static_cast<rlim_t>(memoryMiB) << 20;
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execvp("Xvfb", argv.data());
         _exit(127);
     }

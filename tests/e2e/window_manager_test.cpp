@@ -110,7 +110,7 @@ TEST_F(WindowManager, ShellAdvertisesDeleteAndItsProcess)
     ASSERT_TRUE(wait_until([&] { return XGetWMProtocols(dpy, top, &protocols, &n) != 0; }, 10));
     const std::vector<Atom> advertised(protocols, protocols + n);
     XFree(protocols);
-    EXPECT_EQ(advertised, std::vector<Atom>{atom(dpy, "WM_DELETE_WINDOW")});
+    EXPECT_EQ(advertised, (std::vector<Atom>{atom(dpy, "WM_DELETE_WINDOW"), atom(dpy, "_NET_WM_PING")}));
 
     ASSERT_TRUE(wait_until(
         [&] {
@@ -144,6 +144,43 @@ TEST_F(WindowManager, DeleteRequestEndsTheProgramWithStatusZero)
 
     send_protocol(dpy, top, "WM_DELETE_WINDOW");
     EXPECT_EQ(p.wait_exit(10), 0);
+    EXPECT_EQ(p.err(), "");
+}
+
+// A desktop pings the window and waits for the same message on the root
+// window; one that does not come marks the program as not responding.
+TEST_F(WindowManager, PingComesBackToTheRootWindow)
+{
+    const Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    constexpr long kStamp = 4242;
+    for (long round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        XEvent ping{};
+        ping.xclient.type = ClientMessage;
+        ping.xclient.window = top;
+        ping.xclient.message_type = atom(dpy, "WM_PROTOCOLS");
+        ping.xclient.format = 32;
+        ping.xclient.data.l[0] = static_cast<long>(atom(dpy, "_NET_WM_PING"));
+        ping.xclient.data.l[1] = kStamp + round;
+        ping.xclient.data.l[2] = static_cast<long>(top);
+        XSendEvent(dpy, top, False, NoEventMask, &ping);
+        XSync(dpy, False);
+        bool answered = false;
+        wait_until(
+            [&] {
+                XEvent ev;
+                while (!answered && XCheckTypedWindowEvent(dpy, root, ClientMessage, &ev))
+                    answered = ev.xclient.message_type == atom(dpy, "WM_PROTOCOLS") &&
+                               static_cast<Atom>(ev.xclient.data.l[0]) == atom(dpy, "_NET_WM_PING") &&
+                               ev.xclient.data.l[1] == kStamp + round &&
+                               static_cast<Window>(ev.xclient.data.l[2]) == top && ev.xclient.send_event;
+                return answered;
+            },
+            10);
+        EXPECT_TRUE(answered);
+    }
+    EXPECT_TRUE(p.running());
     EXPECT_EQ(p.err(), "");
 }
 

@@ -72,6 +72,39 @@ TEST_F(HudInfo, PickedStarLines)
     EXPECT_EQ(picked(nullptr), "");
 }
 
+// What the line claims about a scanned galaxy's contents: the stars it holds,
+// of how many entries its listing had when the star limit cut it, or that the
+// directory could not be read at all.
+TEST_F(HudInfo, ScannedGalaxyCounts)
+{
+    struct Case {
+        int held, listed;
+        const char *line;
+    };
+    const Case cases[] = {
+        {12, 12, "> doc/ (12 files)"},
+        {12, 0, "> doc/ (12 files)"},  // a tree built by hand, never listed
+        {0, 0, "> doc/ (0 files)"},
+        {256, 854, "> doc/ (256 of 854 files)"},
+        {256, 300, "> doc/ (256 of 300 files)"},
+        {65536, 100000, "> doc/ (65536 of 100000 files)"},
+        {100, 300, "> doc/ (100 of 300 files)"},
+        {0, 3, "> doc/ (0 of 3 files)"},  // the stars could not be kept
+        {0, kListingUnread, "> doc/ (unreadable)"},
+    };
+    for (const Case &c : cases) {
+        Star g = star(STAR_GALAXY, "doc");
+        g.scanned = 1;
+        g.childCount = c.held;
+        g.listed = c.listed;
+        EXPECT_EQ(picked(&g), c.line) << c.held << " " << c.listed;
+    }
+    // Unscanned, the galaxy makes no claim, whatever an earlier scan counted.
+    Star g = star(STAR_GALAXY, "doc");
+    g.listed = kListingUnread;
+    EXPECT_EQ(picked(&g), "> doc/");
+}
+
 TEST_F(HudInfo, PickedNamesTakeNoFormatDirectives)
 {
     Star planet = star(STAR_PLANET, "%s%n%d");

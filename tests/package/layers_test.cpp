@@ -85,6 +85,8 @@ const Allowed kAllowed[] = {
     {"options.cpp.o", "options|appResources|fallbackResources|.*::\\w+", "the command-line and resource tables"},
     {"wm_protocols.cpp.o", ".*::(shellActions|closeTranslation|nQuit)", "the shell's action table"},
     {"wm_protocols.cpp.o", ".*::(watchedShell|otherErrors)", "an X error handler takes no closure"},
+    {"surfaces.cpp.o", ".*::pixmapWatch", "an X error handler takes no closure (set only around one request)"},
+    {"window_geometry.cpp.o", "clamp_window_geometry\\(.*\\)::kept", "the toolkit keeps a String resource's text"},
     {"window_icon.cpp.o", ".*::(dirnaut_\\d+|pictures)", "the icons' XPM data, as XPM writes it"},
     {"converters.cpp.o", ".*::deliver<.*::holder", "a converter hands back a static when given no destination"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <deque>
@@ -45,6 +48,7 @@ TEST(ScanLimits, AtMost256StarsInListingOrder)
     FixtureGalaxy g(dir.path());
     EXPECT_EQ(scan_stderr(g.star), "scan_dir: too many stars: 256 in " + g.path + "\n");
     ASSERT_EQ(g.star.childCount, kDefaultMaxStars);
+    EXPECT_EQ(g.star.listed, 300);
     const std::vector<std::string> expected = first_visible(dir.path());
     for (int i = 0; i < kDefaultMaxStars; ++i)
         EXPECT_EQ(g.star.children[i].name, expected[i]) << i;
@@ -115,6 +119,60 @@ TEST(ScanLimits, DotNamesAfterTheLastStarStillCount)
     FixtureGalaxy fewer(dir.path());
     EXPECT_EQ(scan_stderr(fewer.star), "");
     EXPECT_EQ(fewer.star.childCount, kDefaultMaxStars - 1);
+}
+
+// A galaxy cut by the limit still knows how many entries its listing had:
+// everything that would have been shown, whichever entries the limit kept.
+// Dot names and the types never shown do not count.
+TEST(ScanLimits, TheListingIsCountedBeyondTheLimit)
+{
+    TempDir dir("counted");
+    for (int i = 0; i < 290; ++i)
+        fixture::make_file(dir / ("f" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i)
+        fixture::make_dir(dir / ("d" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        fixture::make_link("f0", dir / ("l" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i) {
+        fixture::make_file(dir / (".hidden" + std::to_string(i)));
+        ASSERT_EQ(mkfifo((dir / ("p" + std::to_string(i))).c_str(), 0644), 0);
+    }
+    struct Row {
+        int limit, held, listed;
+    };
+    for (const Row r : {Row{256, 256, 300}, Row{100, 100, 300}, Row{300, 300, 300}, Row{1000, 300, 300}}) {
+        SCOPED_TRACE(r.limit);
+        FixtureGalaxy g(dir.path());
+        scan_stderr(g.star, r.limit);
+        EXPECT_EQ(g.star.childCount, r.held);
+        EXPECT_EQ(g.star.listed, r.listed);
+        // A release forgets the count with the stars.
+        release_galaxy(&g.star);
+        EXPECT_EQ(g.star.listed, 0);
+    }
+}
+
+// A directory that cannot be listed says so, unlike an empty one.
+TEST(ScanLimits, AnUnreadableDirectoryIsNotAnEmptyOne)
+{
+    TempDir dir("unreadable");
+    fixture::make_dir(dir / "empty");
+    fixture::make_dir(dir / "secret", 0);
+    fixture::make_dir(dir / "gone");
+    FixtureGalaxy parent(dir.path());
+    scan_dir(&parent.star, kDefaultMaxStars);
+    Star *empty = child(parent.star, "empty"), *secret = child(parent.star, "secret"), *gone = child(parent.star, "gone");
+    ASSERT_TRUE(empty != nullptr && secret != nullptr && gone != nullptr);
+    EXPECT_EQ(secret->readable, 0);
+    // Removed after its parent was read: its permissions said yes, the listing fails.
+    ASSERT_EQ(rmdir((dir / "gone").c_str()), 0);
+    for (Star *g : {empty, secret, gone})
+        scan_dir(g, kDefaultMaxStars);
+    EXPECT_EQ(empty->listed, 0);
+    EXPECT_EQ(secret->listed, kListingUnread);
+    EXPECT_EQ(gone->listed, kListingUnread);
+    for (Star *g : {empty, secret, gone})
+        EXPECT_EQ(g->childCount, 0);
 }
 
 TEST(ScanLimits, GalaxyWithoutPositiveDistanceStaysFinite)
