@@ -18,7 +18,7 @@
 #include "navigation/autopilot.h"
 #include "render/trig_tables.h"
 #include "tests/navigation/flight_sim.h"
-#include "tests/universe/file_tree.h"
+#include "tests/support/file_tree.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/frame_universe.h"
+#include "tests/support/frame_universe.h"
 #include "navigation/viewpoint.h"
 #include "render/trig_tables.h"
 #include "widget/MainScreenP.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "render/font_text.h"
 
 namespace {

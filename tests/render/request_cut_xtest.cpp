@@ -7,11 +7,11 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "bench/frame_universe.h"
+#include "tests/support/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/render_context.h"
 #include "render/trig_tables.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"

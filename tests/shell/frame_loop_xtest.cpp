@@ -8,7 +8,7 @@
 
 #include "shell/app.h"
 #include "shell/timer_wait.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 
