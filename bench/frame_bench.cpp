@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/frame_universe.h"
 #include "navigation/viewpoint.h"
 #include "render/trig_tables.h"
+#include "tests/support/frame_universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 

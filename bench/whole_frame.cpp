@@ -22,11 +22,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/frame_universe.h"
 #include "hud/hud.h"
 #include "navigation/navigation_step.h"
 #include "render/render_context.h"
 #include "render/trig_tables.h"
+#include "tests/support/frame_universe.h"
 #include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"

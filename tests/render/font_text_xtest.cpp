@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/xt_app.h"
 #include "render/font_text.h"
+#include "tests/support/xt_app.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "tests/support/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/render_context.h"
 #include "render/trig_tables.h"
-#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
+#include "tests/support/frame_universe.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 
