@@ -17,8 +17,8 @@
 
 #include "navigation/autopilot.h"
 #include "navigation/route.h"
-#include "tests/navigation/flight_sim.h"
-#include "tests/universe/file_tree.h"
+#include "tests/support/flight_sim.h"
+#include "tests/support/file_tree.h"
 
 namespace {
 

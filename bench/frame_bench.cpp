@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/frame_universe.h"
 #include "navigation/viewpoint.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
+#include "tests/support/frame_universe.h"
 #include "tests/support/recording_canvas.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"

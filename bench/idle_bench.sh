@@ -11,6 +11,7 @@
 # usage: bench/idle_bench.sh [seconds [runs]]   (default 10 3; needs Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/xvfb.sh
 seconds=${1:-10}
 runs=${2:-3}
 settle=3  # the first frames scan the directories that come into view
@@ -31,14 +32,10 @@ cpu_ns() {  # time the process has spent on a CPU, in nanoseconds
 
 # Prints the share of one core that the program and the server used together.
 measure() {
-  local program=$1 fifo display xvfb app
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
-  xvfb=$!
-  read -r display <"$fifo"
-  rm -f "$fifo"
-  DISPLAY=:$display "$program" 2>/dev/null &
+  local program=$1 xvfb app
+  start_xvfb
+  xvfb=$xvfb_pid
+  "$program" 2>/dev/null &
   app=$!
   sleep "$settle"
   local a0 x0 a1 x1

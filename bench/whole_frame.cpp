@@ -22,11 +22,11 @@
 #include <sstream>
 #include <string>
 
-#include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/frame_universe.h"
+#include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
 #include "widget/MainScreenP.h"

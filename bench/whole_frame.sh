@@ -22,19 +22,16 @@ fi
 cmake --build "$build" -j2 --target whole_frame >/dev/null
 program=$build/bench/whole_frame
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-read -r display <"$fifo"
-rm -f "$fifo"
+source scripts/lib/xvfb.sh
+xvfb_pid=
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+start_xvfb
 
 # Frames per block: about half a second of server time each.
 declare -A frames=([1k]=600 [5k]=200 [20k]=50 [doc]=500)
 results=$(mktemp)
 for scene in 1k 5k 20k doc; do
-  DISPLAY=:$display "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb" 2>/dev/null |
+  "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb_pid" 2>/dev/null |
     awk -v scene="$scene" '{ print scene, $2, $3, $4, $5, $1 }' >>"$results"
 done
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/universe/star_tree.h"
+#include "tests/support/star_tree.h"
 #include "universe/link_path.h"
 #include "universe/release.h"
 #include "universe/universe.h"

@@ -37,7 +37,7 @@ ArgbImage xpm_to_argb(const char *const *xpm)
         if (std::strlen(row) < static_cast<std::size_t>(width) * cpp)
             return {};
         for (int x = 0; x < width; ++x) {
-            const auto found = palette.find(std::string(row + x * cpp, cpp));
+            const auto found = palette.find(std::string(row + static_cast<std::size_t>(x) * cpp, cpp));
             if (found == palette.end())
                 return {};
             image.pixels.push_back(found->second);

@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/fixture_binds.h"
+
 namespace e2e {
 
 namespace {
@@ -89,7 +91,7 @@ void enter_fixture_root(const std::string &root, const std::string &program)
         child_fail("unshare");
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         child_fail("mount private");
-    for (const char *dir : {"/usr", "/lib", "/lib64", "/etc", "/tmp/.X11-unix"}) {
+    for (const char *dir : fixture::system_binds()) {
         struct stat st;
         if (stat(dir, &st) != 0)
             continue;

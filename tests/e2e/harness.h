@@ -37,8 +37,9 @@ private:
 };
 
 // A fixture tree usable as the root of a private mount namespace: the caller
-// fills it; when the program runs in it, the harness adds the mount points
-// /usr /lib /lib64 /etc /tmp/.X11-unix and a hidden copy of the program.
+// fills it; when the program runs in it, the harness binds in the system
+// directories (fixture::system_binds), mounts /proc and adds a hidden copy of
+// the program.
 class FixtureRoot {
 public:
     FixtureRoot();  // a fresh directory under /tmp

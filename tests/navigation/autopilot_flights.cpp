@@ -11,7 +11,7 @@
 #include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "render/pens.h"
-#include "tests/navigation/flight_sim.h"
+#include "tests/support/flight_sim.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 

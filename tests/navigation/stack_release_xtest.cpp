@@ -7,7 +7,7 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"

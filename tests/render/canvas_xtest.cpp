@@ -10,11 +10,11 @@
 
 #include <set>
 
-#include "bench/frame_universe.h"
+#include "tests/support/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
 #include "tests/support/null_canvas.h"
 #include "tests/support/recording_canvas.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/xt_app.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
+#include "tests/support/xt_app.h"
 
 namespace {
 

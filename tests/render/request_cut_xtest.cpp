@@ -7,11 +7,12 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "bench/frame_universe.h"
 #include "navigation/navigation_step.h"
 #include "render/scene.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
+#include "tests/support/frame_universe.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "render/x_canvas.h"
 #include "widget/frame_inputs.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "render/x_canvas.h"

@@ -8,7 +8,7 @@
 
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 
 namespace {

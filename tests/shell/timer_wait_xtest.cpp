@@ -6,7 +6,7 @@
 #include <sys/time.h>
 
 #include "shell/timer_wait.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/universe/file_tree.h"
+#include "tests/support/file_tree.h"
 
 namespace soak {
 

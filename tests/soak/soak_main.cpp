@@ -45,6 +45,7 @@
 #include "tests/soak/chaos_universe.h"
 #include "tests/soak/pilot.h"
 #include "tests/soak/trace_check.h"
+#include "tests/support/fixture_binds.h"
 
 namespace {
 
@@ -151,12 +152,16 @@ private:
         real = buf;
         if (real != allowedTop_ && real.rfind(allowedTop_ + "/", 0) != 0)
             return false;
-        for (const char *bound : {"/usr", "/lib", "/lib64", "/etc", "/tmp", "/proc", "/.dirnaut"}) {
-            const std::string b = allowedTop_ + bound;
-            if (real == b || real.rfind(b + "/", 0) == 0)
+        // The mounts: each system directory's whole top directory (/tmp holds
+        // only the X socket's mount point), and the harness's own.
+        const auto below = [&](const std::string &dir) {
+            const std::string b = allowedTop_ + dir.substr(0, dir.find('/', 1));
+            return real == b || real.rfind(b + "/", 0) == 0;
+        };
+        for (const char *bound : fixture::system_binds())
+            if (below(bound))
                 return false;
-        }
-        return true;
+        return !below("/proc") && !below("/.dirnaut");
     }
 
     void mutate(const std::string &dir, std::mt19937 &rng)

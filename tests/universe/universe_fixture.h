@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/universe/file_tree.h"
-#include "tests/universe/star_tree.h"
+#include "tests/support/file_tree.h"
+#include "tests/support/star_tree.h"
 #include "universe/link_path.h"
 #include "universe/release.h"
 #include "universe/scan_dir.h"

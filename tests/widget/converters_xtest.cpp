@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/converters.h"

@@ -10,7 +10,7 @@
 
 #include "hud/message.h"
 #include "tests/e2e/harness.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"

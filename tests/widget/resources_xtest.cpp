@@ -4,7 +4,7 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 

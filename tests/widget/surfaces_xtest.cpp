@@ -6,7 +6,7 @@
 
 #include "render/fonts.h"
 #include "tests/e2e/harness.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 

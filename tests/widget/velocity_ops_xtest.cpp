@@ -8,7 +8,7 @@
 
 #include "navigation/velocity_math.h"
 #include "tests/e2e/harness.h"
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "widget/velocity_ops.h"
 

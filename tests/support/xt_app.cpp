@@ -1,4 +1,4 @@
-#include "tests/e2e/xt_app.h"
+#include "tests/support/xt_app.h"
 
 #include <X11/Shell.h>
 #include <X11/StringDefs.h>

@@ -1,4 +1,4 @@
-#include "bench/frame_universe.h"
+#include "tests/support/frame_universe.h"
 
 #include <cmath>
 #include <cstdint>

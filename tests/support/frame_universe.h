@@ -6,7 +6,8 @@
 
 #include "universe/star.h"
 
-// A synthetic universe for the frame benchmark: the root galaxy holding
+// A synthetic universe for the frame benchmarks and the tests that draw whole
+// busy frames: the root galaxy holding
 // `galaxies` scanned galaxies of `starsPerGalaxy` stars each (mostly planets,
 // some unscanned galaxies and wormholes into the other galaxies).
 struct FrameUniverse {
