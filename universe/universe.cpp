@@ -1,6 +1,8 @@
 #include "universe/release.h"
 #include "universe/universe.h"
 
+#include <chrono>
+
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
 #include "universe/wormholes.h"
@@ -68,6 +70,12 @@ Star *galaxy_at(const std::string &path)
     return g;
 }
 
+long long steady_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 // A finished scan goes to the galaxy still waiting for it; one released or
 // forgotten meanwhile is gone, and so is the result.
 void take_in(Star *g, ScanResult &result, UniverseHook &hook)
@@ -91,7 +99,8 @@ void scan_on_worker(Star *s, UniverseHook &hook)
     scanner.start(scan_job(*s, starLimit));
     s->request = REQUEST_PENDING;
     ScanResult result;
-    if (scanner.wait(s->path, hook.scanWait) && scanner.take(s->path, result))
+    const long long left = hook.waitEnds - steady_ms();
+    if (scanner.wait(s->path, left > 0 ? static_cast<int>(left) : 0) && scanner.take(s->path, result))
         take_in(s, result, hook);
 }
 
@@ -100,6 +109,8 @@ void scan_on_worker(Star *s, UniverseHook &hook)
 void update_universe(UniverseHook &hook)
 {
     hook.changed = false;
+    // However many scans a pass starts, it waits scanWait at most in all.
+    hook.waitEnds = steady_ms() + (hook.scanWait > 0 ? hook.scanWait : 0);
     if (hook.scanner != nullptr)
         for (FinishedScan &done : hook.scanner->take_finished())
             take_in(galaxy_at(done.path), done.result, hook);
