@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A slow file system: the entries of the galaxies the viewer starts among
-# (one of 2,000 entries in view, seven of 50) answer each status call after 2 ms,
+# A slow file system: the entries of the eight galaxies the viewer starts
+# among, 2,000 in each, answer each status call after 2 ms,
 # through the tests' hold library loaded into the program. For scanWait -1
 # (every directory read inside the frame, as before) and the default 250,
 # in alternating runs: the longest gap between two frames (the main thread's
@@ -24,12 +24,9 @@ hold=$(realpath "$build/tests/libdirnaut_hold_stat.so")
 fixture=$(mktemp -d)
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$fixture" "$work"' EXIT
-g=0
 for name in alpha bravo mango quartz xenon delta kilo zulu; do
   mkdir -p "$fixture/a/$name"
-  n=50; [ $name = kilo ] && n=2000  # kilo lies in the start view
-  (cd "$fixture/a/$name" && seq 1 "$n" | sed 's/^/f/' | xargs touch)
-  g=$((g + 1))
+  (cd "$fixture/a/$name" && seq 1 2000 | sed 's/^/f/' | xargs touch)
 done
 start_xvfb
 
@@ -65,7 +62,7 @@ for ((i = 0; i < runs; ++i)); do
   run -1 >>"$work/before"
   run 250 >>"$work/after"
 done
-echo "slow scan: 2,000 + 7 x 50 entries at 2 ms a status call; $runs runs each, ms min/median/max"
+echo "slow scan: 8 directories of 2,000 entries at 2 ms a status call; $runs runs each, ms min/median/max"
 printf "%-22s %-22s %s\n" "" "longest frame gap" "quit latency"
 for mode in before after; do
   label="scanWait -1 (before)"; [ $mode = after ] && label="scanWait 250 (after)"
