@@ -4,7 +4,13 @@
 // Also reports the memory a scanned star holds, now and as the layout before
 // one block per galaxy held the same stars.
 //
+// With --tree DIR: every directory directly below DIR (as /usr/share/doc
+// holds one per package) scanned through the scanner's worker threads, all
+// started and then waited for, against the bare loop over the same
+// directories on this thread; min/median/max of alternating rounds.
+//
 // usage: scan_bench [parent-directory [rounds]]   (default /tmp, 3000)
+//        scan_bench --tree DIR [rounds]           (default 9)
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,6 +29,7 @@
 
 #include "universe/release.h"
 #include "universe/scan_dir.h"
+#include "universe/scanner.h"
 #include "universe/universe.h"
 
 namespace {
@@ -198,8 +205,69 @@ Bytes held_before(const Star &g)
 
 }  // namespace
 
+struct Spread {
+    double min, median, max;
+};
+Spread spread(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// The tree's directories through the workers, against the bare loop.
+int scan_tree(const std::string &top, int rounds)
+{
+    std::vector<std::string> dirs;
+    if (DIR *d = opendir(top.c_str())) {
+        while (const dirent *e = readdir(d))
+            if (e->d_name[0] != '.' && e->d_type == DT_DIR)
+                dirs.push_back(top + "/" + e->d_name + "/");
+        closedir(d);
+    }
+    if (dirs.empty()) {
+        std::fprintf(stderr, "scan_bench: no directories below %s\n", top.c_str());
+        return 1;
+    }
+    std::vector<double> worker, bare;
+    long entries = 0;
+    for (int r = -1; r < rounds; ++r) {  // the first round warms the caches
+        Scanner scanner;
+        const auto t0 = Clock::now();
+        for (const std::string &d : dirs)
+            scanner.start(ScanJob{d, true, kDefaultMaxStars, getuid(), {"x"}});
+        long stars = 0;
+        for (const std::string &d : dirs) {
+            ScanResult result;
+            scanner.wait(d, -1);
+            scanner.take(d, result);
+            stars += result.count;
+            drop_scan(result);
+        }
+        const auto t1 = Clock::now();
+        long seen = 0;
+        for (const std::string &d : dirs)
+            seen += bare_loop(d.c_str());
+        const auto t2 = Clock::now();
+        if (r >= 0) {
+            worker.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            bare.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        entries = seen;
+        (void)stars;
+    }
+    const Spread w = spread(worker), b = spread(bare);
+    std::printf("%zu directories below %s, %ld entries; %d rounds, ms min/median/max\n", dirs.size(), top.c_str(),
+                entries, rounds);
+    std::printf("scanner workers: %8.1f %8.1f %8.1f\n", w.min, w.median, w.max);
+    std::printf("bare loop:       %8.1f %8.1f %8.1f\n", b.min, b.median, b.max);
+    std::printf("ratio of medians workers / bare loop: %.3f\n", w.median / b.median);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--tree") == 0)
+        return scan_tree(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 9);
     const std::string parent = argc > 1 ? argv[1] : "/tmp";
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3000;
     std::string pattern = parent + "/dirnaut-bench-XXXXXX";

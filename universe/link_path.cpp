@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "universe/placement.h"
 #include "universe/star.h"
@@ -69,7 +70,7 @@ Vec3 end_tangent(char *const *components)
     return t;
 }
 
-Star *span_galaxy(Star *const *chain, int top, char *const *components)
+int span_level(const char *const *names, int top, char *const *components)
 {
     char *const *c = components;
     int level = 0;
@@ -85,9 +86,17 @@ Star *span_galaxy(Star *const *chain, int top, char *const *components)
             ++level;
             continue;
         }
-        if (level == 0 || std::strcmp(part, chain[level - 1]->name) != 0)
+        if (level == 0 || std::strcmp(part, names[level - 1]) != 0)
             break;
         --level;
     }
-    return chain[level];
+    return level;
+}
+
+Star *span_galaxy(Star *const *chain, int top, char *const *components)
+{
+    std::vector<const char *> names(static_cast<std::size_t>(top) + 1);
+    for (int i = 0; i <= top; ++i)
+        names[static_cast<std::size_t>(i)] = chain[i]->name;
+    return chain[span_level(names.data(), top, components)];
 }

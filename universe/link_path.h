@@ -42,3 +42,6 @@ Vec3 end_tangent(char *const *components);
 // read as text: chain[0] is the link's galaxy, chain[top] the root. Walking
 // stops at the first component that leaves the chain downwards.
 Star *span_galaxy(Star *const *chain, int top, char *const *components);
+// The same as a level of the chain, from the names of its galaxies alone
+// (names[0] the link's galaxy's): what a scan works out without the tree.
+int span_level(const char *const *names, int top, char *const *components);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "universe/children_block.h"
 #include "universe/entry_kind.h"
@@ -20,99 +21,69 @@ namespace {
 
 constexpr std::size_t kTextPerStar = sizeof(dirent::d_name) + PATH_MAX + 1;
 
-// A scan builds its stars here, so the galaxy's own array is allocated once,
-// at its final size. Made for the limit of the scan, and made again only when
-// a scan comes with another.
-Star *scanScratch = nullptr;
-int scratchCapacity = 0;
-
-// Their names and paths are written one after another here until the block is
-// made; only the bytes a scan writes are ever touched, so the pages of the
-// room a large limit reserves are never taken unless a scan fills them.
-char *scanText = nullptr;
-
-bool ensure_scratch(int maxStars)
+// A scan builds its stars in the scratch, so the galaxy's own array is
+// allocated once, at its final size. Made for the limit of the scan, and
+// made again only when a scan comes with another. Names and paths are written
+// one after another into the text until the block is made; only the bytes a
+// scan writes are ever touched, so the pages of the room a large limit
+// reserves are never taken unless a scan fills them.
+bool ensure_scratch(ScanScratch &scratch, int maxStars)
 {
-    if (scratchCapacity == maxStars)
+    if (scratch.capacity == maxStars)
         return true;
-    std::free(scanScratch);
-    std::free(scanText);
-    scratchCapacity = 0;
-    scanScratch = static_cast<Star *>(std::malloc(sizeof(Star) * static_cast<std::size_t>(maxStars)));
-    scanText = static_cast<char *>(std::malloc(kTextPerStar * static_cast<std::size_t>(maxStars)));
-    if (scanScratch == nullptr || scanText == nullptr)
+    free_scan_scratch(scratch);
+    scratch.stars = static_cast<Star *>(std::malloc(sizeof(Star) * static_cast<std::size_t>(maxStars)));
+    scratch.text = static_cast<char *>(std::malloc(kTextPerStar * static_cast<std::size_t>(maxStars)));
+    if (scratch.stars == nullptr || scratch.text == nullptr)
         return false;
-    scratchCapacity = maxStars;
+    scratch.capacity = maxStars;
     return true;
 }
-
-// Paths are formed in buffers as large as the system accepts. An entry whose
-// path would not fit is skipped rather than cut short: a truncated path could
-// name another file, and the kernel refuses longer paths anyway.
-char fullPath[PATH_MAX];
-// A link target is at most PATH_MAX - 1 bytes; a full buffer means more.
-char linkTarget[PATH_MAX + 1];
-
-// The scanned galaxy and its ancestors up to the root, for the links' span.
-// Kept whole, however deep the tree, so an absolute target is always read
-// from the root. Grows as deeper galaxies are scanned and is kept for the run.
-Star **galaxyChain = nullptr;
-int galaxyChainCapacity = 0;
 
 struct ScanContext {
-    Star *galaxy;
+    const ScanJob &job;
+    ScanScratch &scratch;
     std::size_t pathLength;
     bool inRoot;
-    uid_t user;
-    int chainTop;  // index of the root in galaxyChain; -1 until a link needs it
-    char *text;    // where the next name or path goes in scanText
+    char *text;  // where the next name or path goes in the scratch text
+    // Paths are formed in buffers as large as the system accepts. An entry
+    // whose path would not fit is skipped rather than cut short: a truncated
+    // path could name another file, and the kernel refuses longer paths anyway.
+    char fullPath[PATH_MAX];
+    // A link target is at most PATH_MAX - 1 bytes; a full buffer means more.
+    char linkTarget[PATH_MAX + 1];
 };
-
-// Fills galaxyChain on the first link of a scan; false when memory runs out.
-bool prepare_chain(ScanContext &ctx)
-{
-    if (ctx.chainTop >= 0)
-        return true;
-    int depth = 0;
-    for (const Star *s = ctx.galaxy; s != nullptr; s = s->parent)
-        ++depth;
-    if (depth > galaxyChainCapacity) {
-        void *grown = std::realloc(galaxyChain, depth * sizeof(Star *));
-        if (grown == nullptr)
-            return false;
-        galaxyChain = static_cast<Star **>(grown);
-        galaxyChainCapacity = depth;
-    }
-    int i = 0;
-    for (Star *s = ctx.galaxy; s != nullptr; s = s->parent)
-        galaxyChain[i++] = s;
-    ctx.chainTop = depth - 1;
-    return true;
-}
 
 void fill_galaxy(Star &s, const struct stat &st, std::size_t fullLength, ScanContext &ctx)
 {
     s.path = ctx.text;
-    std::memcpy(s.path, fullPath, fullLength);
+    std::memcpy(s.path, ctx.fullPath, fullLength);
     s.path[fullLength] = '/';
     s.path[fullLength + 1] = '\0';
     ctx.text += fullLength + 2;
     s.kind = STAR_GALAXY;
-    s.readable = galaxy_readable(st.st_mode, st.st_uid, ctx.user);
+    s.readable = galaxy_readable(st.st_mode, st.st_uid, ctx.job.user);
     s.request = REQUEST_NONE;
 }
 
-bool fill_wormhole(Star &s, ScanContext &ctx)
+// The link's span is a level of the job's chain of names, made a galaxy
+// when the result is adopted.
+bool fill_wormhole(Star &s, ScanContext &ctx, int &spanLevel)
 {
-    const ssize_t length = readlink(fullPath, linkTarget, PATH_MAX);
-    if (length < 0 || length >= PATH_MAX || !prepare_chain(ctx))
+    const ssize_t length = readlink(ctx.fullPath, ctx.linkTarget, PATH_MAX);
+    if (length < 0 || length >= PATH_MAX)
         return false;
-    linkTarget[length] = '\0';
-    s.linkComponents = make_link_components(linkTarget, static_cast<std::size_t>(length));
+    ctx.linkTarget[length] = '\0';
+    s.linkComponents = make_link_components(ctx.linkTarget, static_cast<std::size_t>(length));
     if (s.linkComponents == nullptr)
         return false;
+    std::vector<const char *> &names = ctx.scratch.chain;
+    if (names.empty())
+        for (const std::string &name : ctx.job.chain)
+            names.push_back(name.c_str());
     s.kind = STAR_WORMHOLE;
-    s.spanGalaxy = span_galaxy(galaxyChain, ctx.chainTop, s.linkComponents);
+    spanLevel = span_level(names.data(), static_cast<int>(names.size()) - 1, s.linkComponents);
+    s.spanGalaxy = nullptr;
     s.target = nullptr;
     s.endTangent = end_tangent(s.linkComponents);
     s.readable = 1;
@@ -121,16 +92,16 @@ bool fill_wormhole(Star &s, ScanContext &ctx)
 
 // Builds the star for one listed entry in s; distance receives its D. False
 // when the entry is not shown.
-bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance)
+bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance, int &spanLevel)
 {
     const std::size_t nameLength = std::strlen(name);
     const std::size_t fullLength = ctx.pathLength + nameLength;
-    if (fullLength >= sizeof fullPath)
+    if (fullLength >= sizeof ctx.fullPath)
         return false;
-    std::memcpy(fullPath + ctx.pathLength, name, nameLength + 1);
+    std::memcpy(ctx.fullPath + ctx.pathLength, name, nameLength + 1);
 
     struct stat st;
-    if (lstat(fullPath, &st) != 0)
+    if (lstat(ctx.fullPath, &st) != 0)
         return false;
     StarKind kind;
     if (!classify_entry(st.st_mode, ctx.inRoot, kind))
@@ -144,17 +115,18 @@ bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance)
 
     const NameMetrics m = name_metrics(name);
     bool filled = true;
+    spanLevel = -1;
     switch (kind) {
     case STAR_PLANET:
         s.kind = STAR_PLANET;
-        s.readable = planet_readable(st.st_mode, st.st_uid, ctx.user);
+        s.readable = planet_readable(st.st_mode, st.st_uid, ctx.job.user);
         s.fileSize = st.st_size;
         break;
     case STAR_GALAXY:
         fill_galaxy(s, st, fullLength, ctx);
         break;
     case STAR_WORMHOLE:
-        filled = fill_wormhole(s, ctx);
+        filled = fill_wormhole(s, ctx, spanLevel);
         break;
     }
     if (!filled) {
@@ -162,7 +134,6 @@ bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance)
         return false;
     }
 
-    s.parent = ctx.galaxy;
     place_star(s, m, st.st_size);
     distance = m.distance;
     return true;
@@ -170,16 +141,16 @@ bool fill_star(Star &s, ScanContext &ctx, const char *name, int &distance)
 
 // Whether an entry met beyond the star limit would have been shown: its type
 // from the listing where the file system gives one, else from lstat.
-bool would_show(const ScanContext &ctx, const dirent &entry)
+bool would_show(ScanContext &ctx, const dirent &entry)
 {
     mode_t mode = DTTOIF(entry.d_type);
     if (entry.d_type == DT_UNKNOWN) {
         const std::size_t nameLength = std::strlen(entry.d_name);
-        if (ctx.pathLength + nameLength >= sizeof fullPath)
+        if (ctx.pathLength + nameLength >= sizeof ctx.fullPath)
             return false;
-        std::memcpy(fullPath + ctx.pathLength, entry.d_name, nameLength + 1);
+        std::memcpy(ctx.fullPath + ctx.pathLength, entry.d_name, nameLength + 1);
         struct stat st;
-        if (lstat(fullPath, &st) != 0)
+        if (lstat(ctx.fullPath, &st) != 0)
             return false;
         mode = st.st_mode;
     }
@@ -187,10 +158,10 @@ bool would_show(const ScanContext &ctx, const dirent &entry)
     return classify_entry(mode, ctx.inRoot, kind);
 }
 
-void discard_scratch(int n)
+void discard_stars(Star *stars, int n)
 {
     for (int i = 0; i < n; ++i)
-        free_star_contents(scanScratch[i]);
+        free_star_contents(stars[i]);
 }
 
 }  // namespace
@@ -200,67 +171,122 @@ int star_limit(int requested)
     return requested < 1 ? kDefaultMaxStars : (requested > kMostStars ? kMostStars : requested);
 }
 
-void scan_dir(Star *g, int maxStars, UniverseHook *hook)
+ScanJob scan_job(const Star &g, int maxStars)
 {
-    g->scanned = 1;
-    g->listed = kListingUnread;
-    if (hook != nullptr) {
-        // Every way out of a scan counts as a change to the tree.
-        hook->changed = true;
-        if (hook->showNotice != nullptr)
-            hook->showNotice(hook->client, g->path);
-    }
-    if (!g->readable)
-        return;
+    ScanJob job{g.path, g.readable != 0, maxStars, getuid(), {}};
+    for (const Star *s = &g; s != nullptr; s = s->parent)
+        job.chain.emplace_back(s->name != nullptr ? s->name : "");
+    return job;
+}
 
-    if (!ensure_scratch(maxStars)) {
-        g->listed = 0;
-        return;
+void free_scan_scratch(ScanScratch &scratch)
+{
+    std::free(scratch.stars);
+    std::free(scratch.text);
+    scratch = ScanScratch{};
+}
+
+ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
+{
+    ScanResult result;
+    if (!job.readable)
+        return result;
+    result.listed = 0;
+    if (!ensure_scratch(scratch, job.maxStars))
+        return result;
+    // The context holds two path buffers: too large for a worker's stack.
+    auto *ctx = new (std::nothrow) ScanContext{job, scratch, job.path.size(), false, scratch.text, {}, {}};
+    if (ctx == nullptr)
+        return result;
+    scratch.chain.clear();
+    ctx->inRoot = job.path == "/";
+    DIR *dir = ctx->pathLength < sizeof ctx->fullPath ? opendir(job.path.c_str()) : nullptr;
+    if (dir == nullptr) {
+        delete ctx;  // longer than the system accepts, or unreadable after all
+        result.listed = kListingUnread;
+        return result;
     }
-    ScanContext ctx{g, std::strlen(g->path), false, getuid(), -1, scanText};
-    ctx.inRoot = ctx.pathLength == 1 && g->path[0] == '/';
-    if (ctx.pathLength >= sizeof fullPath)
-        return;  // longer than the system accepts: opendir would refuse it too
-    DIR *dir = opendir(g->path);
-    if (dir == nullptr)
-        return;
-    std::memcpy(fullPath, g->path, ctx.pathLength);
+    std::memcpy(ctx->fullPath, job.path.c_str(), ctx->pathLength);
 
     // Beyond the limit the listing is only counted, so the info line can say
     // how much of the directory the galaxy holds.
     int n = 0, beyond = 0;
     bool full = false;
     GalaxyEnvelope envelope;
+    std::vector<int> spans;
     while (const dirent *entry = readdir(dir)) {
-        if (n == maxStars && !full) {
-            std::fprintf(stderr, "scan_dir: too many stars: %d in %s\n", n, g->path);
+        if (n == job.maxStars && !full) {
+            std::fprintf(stderr, "scan_dir: too many stars: %d in %s\n", n, job.path.c_str());
             full = true;
         }
         if (entry->d_name[0] == '.')
             continue;
         if (full) {
-            beyond += would_show(ctx, *entry) ? 1 : 0;
+            beyond += would_show(*ctx, *entry) ? 1 : 0;
             continue;
         }
-        Star &s = scanScratch[n];
-        int distance = 0;
-        if (!fill_star(s, ctx, entry->d_name, distance))
+        Star &s = scratch.stars[n];
+        int distance = 0, span = -1;
+        if (!fill_star(s, *ctx, entry->d_name, distance, span))
             continue;
         envelope.include(s.size, distance);
+        spans.push_back(span);
         ++n;
     }
     closedir(dir);
-    g->listed = n + beyond;
+    delete ctx;
+    result.listed = n + beyond;
     if (n == 0)
-        return;
+        return result;
 
-    fit_stars(scanScratch, n, envelope);
-    Star *children = make_children(scanScratch, n);
-    if (children == nullptr) {
-        discard_scratch(n);
-        g->childCount = 0;
-        return;
+    fit_stars(scratch.stars, n, envelope);
+    result.children = make_children(scratch.stars, n);
+    if (result.children == nullptr) {
+        discard_stars(scratch.stars, n);
+        return result;
     }
-    g->children = children;
-    g->childCount = n;
+    result.count = n;
+    result.spanLevels = std::move(spans);
+    return result;
+}
+
+void adopt_scan(Star &g, ScanResult &result)
+{
+    g.scanned = 1;
+    g.listed = result.listed;
+    g.children = result.children;
+    g.childCount = result.count;
+    for (int i = 0; i < result.count; ++i) {
+        Star &s = result.children[i];
+        s.parent = &g;
+        if (s.kind != STAR_WORMHOLE)
+            continue;
+        Star *span = &g;
+        for (int up = result.spanLevels[static_cast<std::size_t>(i)]; up > 0 && span->parent != nullptr; --up)
+            span = span->parent;
+        s.spanGalaxy = span;
+    }
+    result = ScanResult{};
+}
+
+void drop_scan(ScanResult &result)
+{
+    discard_stars(result.children, result.count);
+    std::free(result.children);
+    result = ScanResult{};
+}
+
+void scan_dir(Star *g, int maxStars, UniverseHook *hook)
+{
+    g->scanned = 1;
+    if (hook != nullptr) {
+        // Every way out of a scan counts as a change to the tree.
+        hook->changed = true;
+        if (hook->showNotice != nullptr)
+            hook->showNotice(hook->client, g->path);
+    }
+    // The event loop's thread scans here, one scan at a time.
+    static ScanScratch scratch;
+    ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
+    adopt_scan(*g, result);
 }

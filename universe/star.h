@@ -16,6 +16,7 @@ enum StarRequest : std::int32_t {
     REQUEST_NONE = 0,
     REQUEST_SCAN = 1,
     REQUEST_RELEASE = 2,
+    REQUEST_PENDING = 3,  // its scan is under way on a worker
 };
 
 // One file-system entry. The first fields are common to every kind; the

@@ -1,7 +1,10 @@
 #include "universe/release.h"
 #include "universe/universe.h"
 
+#include <chrono>
+
 #include "universe/scan_dir.h"
+#include "universe/scanner.h"
 #include "universe/wormholes.h"
 
 namespace {
@@ -41,10 +44,83 @@ void start_universe(int maxStars)
     update_universe(silent);
 }
 
+namespace {
+
+// The galaxy of the tree that stands for a directory path, or null.
+Star *galaxy_at(const std::string &path)
+{
+    const std::string root = rootGalaxy.path;
+    if (path.compare(0, root.size(), root) != 0)
+        return nullptr;
+    Star *g = &rootGalaxy;
+    for (std::size_t from = root.size(); from < path.size();) {
+        const std::size_t end = path.find('/', from);
+        if (end == std::string::npos)
+            return nullptr;
+        const std::string name = path.substr(from, end - from);
+        Star *next = nullptr;
+        for (int i = 0; i < g->childCount && next == nullptr; ++i)
+            if (g->children[i].kind == STAR_GALAXY && name == g->children[i].name)
+                next = &g->children[i];
+        if (next == nullptr)
+            return nullptr;
+        g = next;
+        from = end + 1;
+    }
+    return g;
+}
+
+long long steady_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A finished scan goes to the galaxy still waiting for it; one released or
+// forgotten meanwhile is gone, and so is the result.
+void take_in(Star *g, ScanResult &result, UniverseHook &hook)
+{
+    if (g == nullptr || g->request != REQUEST_PENDING) {
+        drop_scan(result);
+        return;
+    }
+    adopt_scan(*g, result);
+    g->request = REQUEST_NONE;
+    hook.changed = true;
+}
+
+// Starts the galaxy's scan on a worker (or joins the one under way for its
+// path) and waits for it as long as the hook allows.
+void scan_on_worker(Star *s, UniverseHook &hook)
+{
+    if (hook.showNotice != nullptr)
+        hook.showNotice(hook.client, s->path);
+    Scanner &scanner = *hook.scanner;
+    scanner.start(scan_job(*s, starLimit));
+    s->request = REQUEST_PENDING;
+    ScanResult result;
+    const long long left = hook.waitEnds - steady_ms();
+    if (scanner.wait(s->path, left > 0 ? static_cast<int>(left) : 0) && scanner.take(s->path, result))
+        take_in(s, result, hook);
+}
+
+}  // namespace
+
 void update_universe(UniverseHook &hook)
 {
     hook.changed = false;
+    // However many scans a pass starts, it waits scanWait at most in all.
+    hook.waitEnds = steady_ms() + (hook.scanWait > 0 ? hook.scanWait : 0);
+    if (hook.scanner != nullptr)
+        for (FinishedScan &done : hook.scanner->take_finished())
+            take_in(galaxy_at(done.path), done.result, hook);
     process_requests(&rootGalaxy, hook);
+    // A scan still under way shows its notice after every frame.
+    if (hook.scanner != nullptr && hook.showNotice != nullptr) {
+        const std::string pending = hook.scanner->some_pending();
+        if (!pending.empty())
+            hook.showNotice(hook.client, pending.c_str());
+    }
     if (hook.changed)
         resolve_wormholes(&rootGalaxy);
 }
@@ -54,9 +130,15 @@ void process_requests(Star *s, UniverseHook &hook)
     if (s->kind != STAR_GALAXY)
         return;
     if (s->request == REQUEST_SCAN) {
+        if (hook.scanner != nullptr && hook.scanWait >= 0) {
+            scan_on_worker(s, hook);
+            return;
+        }
         scan_dir(s, starLimit, &hook);
     } else if (s->request == REQUEST_RELEASE) {
         release_galaxy(s, &hook);
+    } else if (s->request == REQUEST_PENDING) {
+        return;  // taken in when its scan has finished
     } else {
         // childCount is read again before every step, never cached.
         for (int i = 0; i < s->childCount; ++i)

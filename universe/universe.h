@@ -2,6 +2,8 @@
 
 #include "universe/star.h"
 
+class Scanner;
+
 // The star tree and the request pass that grows and prunes it after each frame.
 
 // What the request pass tells whoever runs it.
@@ -13,6 +15,14 @@ struct UniverseHook {
     // Set by every scan and release: the pass then resolves all wormholes
     // again, and the next frame has something new to draw.
     bool changed = false;
+    // Where scans run: null, on this thread, as long as they take; else on
+    // the scanner's workers, waited for up to scanWait milliseconds in all in
+    // one pass (0 never waits, a negative wait scans on this thread). A scan
+    // that takes longer leaves its galaxy pending, with the notice shown
+    // after every pass, and is taken in by the first pass after it finished.
+    Scanner *scanner = nullptr;
+    int scanWait = -1;
+    long long waitEnds = 0;  // set by the pass: when its waiting ends, in steady-clock ms
 };
 
 // Gives rootGalaxy its initial state, a scan pending, and frees any tree

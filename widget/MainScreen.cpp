@@ -12,6 +12,7 @@
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
+#include "universe/scanner.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
@@ -27,6 +28,7 @@ namespace {
 // Xt wants writable strings in its tables.
 char DefaultForeground[] = "XtDefaultForeground", DefaultBackground[] = "XtDefaultBackground";
 char defaultMaxStars[] = "256";
+char defaultScanWait[] = "250";
 // Resources without a default stay zero (null) unless a value converts. An
 // empty String default would not do: when the value fails to convert, the
 // toolkit copies the unconverted text into the field instead.
@@ -88,6 +90,8 @@ XtResource resources[] = {
      const_cast<char *>(XtRImmediate), nullptr},
     {XtNmaxStars, XtCMaxStars, const_cast<char *>(XtRInt), sizeof(int), OFFSET(maxStars),
      const_cast<char *>(XtRString), defaultMaxStars},
+    {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait),
+     const_cast<char *>(XtRString), defaultScanWait},
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
@@ -127,7 +131,9 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
     ms.scene = scene_create();
     ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
-    if (ms.scene == nullptr || ms.canvas == nullptr)
+    // Scans after the start run on workers; a negative wait scans here.
+    ms.scanner = ms.scanWait >= 0 ? new (std::nothrow) Scanner : nullptr;
+    if (ms.scene == nullptr || ms.canvas == nullptr || (ms.scanWait >= 0 && ms.scanner == nullptr))
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
@@ -158,6 +164,8 @@ void Destroy(Widget w)
     ms.scene = nullptr;
     delete ms.canvas;
     ms.canvas = nullptr;
+    delete ms.scanner;  // a scan still under way is left to finish on its own
+    ms.scanner = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

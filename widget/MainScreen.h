@@ -41,6 +41,7 @@
 // viewAllFiles                 ViewAllFiles                  Boolean          False
 // startGalaxy                  StartGalaxy                   String           NULL
 // maxStars                     MaxStars                      Int              256
+// scanWait                     ScanWait                      Int              250
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -106,6 +107,8 @@ inline char XtNstartGalaxy[] = "startGalaxy";
 inline char XtCStartGalaxy[] = "StartGalaxy";
 inline char XtNmaxStars[] = "maxStars";
 inline char XtCMaxStars[] = "MaxStars";
+inline char XtNscanWait[] = "scanWait";
+inline char XtCScanWait[] = "ScanWait";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

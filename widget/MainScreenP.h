@@ -14,6 +14,7 @@
 #include "widget/lists.h"
 #include "widget/surfaces.h"
 
+class Scanner;
 class XCanvas;
 struct Scene;
 struct Star;
@@ -70,6 +71,7 @@ struct MainScreenPart {
     int pitchLimit;
     String startGalaxy;  // may be null
     int maxStars;
+    int scanWait;  // ms a frame waits for a scan; negative: scans on the event loop's thread
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
@@ -83,6 +85,7 @@ struct MainScreenPart {
     // owned through plain pointers: made by initialize, freed by destroy
     Scene *scene;      // the render context and the drawing's working records
     XCanvas *canvas;   // draws on the pixmap
+    Scanner *scanner;  // scans directories off the frame's path; null with a negative scanWait
 
     // run-time state
     VelocityOp velocityOp;

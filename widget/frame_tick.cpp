@@ -86,7 +86,7 @@ void frame_tick(Widget w)
     }
 
     // The directory requests the drawing posted; a scan shows its notice.
-    UniverseHook hook{show_scan_notice, w};
+    UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
     update_universe(hook);
     if (hook.changed)
         ++ms.universeGeneration;

@@ -78,7 +78,7 @@ struct Allowed {
     const char *why;
 };
 const Allowed kAllowed[] = {
-    {"MainScreen.cpp.o", "mainScreenClassRec|mainScreenWidgetClass|.*::(resources|className|Default\\w+|defaultMaxStars)|"
+    {"MainScreen.cpp.o", "mainScreenClassRec|mainScreenWidgetClass|.*::(resources|className|[Dd]efault\\w+)|"
                          "Xt[NCR]\\w+",
      "the widget class: the toolkit takes its record, resource table and strings as writable"},
     {"actions.cpp.o", "mainScreenActions|defaultTranslations|.*::n[A-Z]\\w*", "the action table and its names"},
@@ -92,7 +92,7 @@ const Allowed kAllowed[] = {
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
     {"timer_wait.cpp.o", ".*::frameDue", "the frame timer's due time, one timer per program"},
     {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
-    {"scan_dir.cpp.o", ".*::\\w+", "the scan's scratch space, reused by every scan"},
+    {"scan_dir.cpp.o", "scan_dir\\(.*\\)::scratch", "the scratch space of the scans on the event loop's thread"},
     {"trig_tables.cpp.o", "ring_trig\\(\\)::table", "the ring's sine and cosine tables, filled on first use"},
     {"fonts.cpp.o", "server_default_font\\(.*\\)::cached(For)?", "the server's default font, asked once"},
 };

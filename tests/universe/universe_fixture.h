@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -165,5 +166,38 @@ struct NoticeRecorder {
         static_cast<NoticeRecorder *>(client)->calls.emplace_back(client, path);
     }
 };
+
+// Snapshot of a galaxy's stars, with every double written exactly.
+inline std::string describe(const Star &g)
+{
+    std::string out;
+    char line[512];
+    auto vec = [&](const Vec3 &v) {
+        std::snprintf(line, sizeof line, " (%a %a %a)", v.x, v.y, v.z);
+        out += line;
+    };
+    for (int i = 0; i < g.childCount; ++i) {
+        const Star &s = g.children[i];
+        std::snprintf(line, sizeof line, "%s kind=%d readable=%d seed=%d size=%a", s.name, s.kind,
+                      s.readable, s.colorSeed, s.size);
+        out += line;
+        vec(s.position);
+        if (s.kind == STAR_GALAXY) {
+            out += std::string(" path=") + s.path;
+            vec(s.axis1);
+            vec(s.axis2);
+        } else if (s.kind == STAR_PLANET) {
+            out += " bytes=" + std::to_string(s.fileSize);
+        } else {
+            for (char **c = s.linkComponents; *c != nullptr; ++c)
+                out += std::string(" [") + *c + "]";
+            out += std::string(" span=") + s.spanGalaxy->name;
+            vec(s.startTangent);
+            vec(s.endTangent);
+        }
+        out += "\n";
+    }
+    return out;
+}
 
 }  // namespace fixture

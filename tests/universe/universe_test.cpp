@@ -72,39 +72,6 @@ TEST(Universe, TheLimitItStartsWithHoldsForEveryScan)
     release_galaxy(&rootGalaxy);
 }
 
-// Snapshot of a galaxy's stars, with every double written exactly.
-std::string describe(const Star &g)
-{
-    std::string out;
-    char line[512];
-    auto vec = [&](const Vec3 &v) {
-        std::snprintf(line, sizeof line, " (%a %a %a)", v.x, v.y, v.z);
-        out += line;
-    };
-    for (int i = 0; i < g.childCount; ++i) {
-        const Star &s = g.children[i];
-        std::snprintf(line, sizeof line, "%s kind=%d readable=%d seed=%d size=%a", s.name, s.kind,
-                      s.readable, s.colorSeed, s.size);
-        out += line;
-        vec(s.position);
-        if (s.kind == STAR_GALAXY) {
-            out += std::string(" path=") + s.path;
-            vec(s.axis1);
-            vec(s.axis2);
-        } else if (s.kind == STAR_PLANET) {
-            out += " bytes=" + std::to_string(s.fileSize);
-        } else {
-            for (char **c = s.linkComponents; *c != nullptr; ++c)
-                out += std::string(" [") + *c + "]";
-            out += std::string(" span=") + s.spanGalaxy->name;
-            vec(s.startTangent);
-            vec(s.endTangent);
-        }
-        out += "\n";
-    }
-    return out;
-}
-
 TEST(Universe, ReleaseAndRescanGiveTheSameStars)
 {
     fixture::TempDir dir("cycle");
@@ -117,7 +84,7 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
 
     fixture::FixtureGalaxy g(dir.path());
     scan_dir(&g.star, kDefaultMaxStars);
-    const std::string first = describe(g.star);
+    const std::string first = fixture::describe(g.star);
     ASSERT_EQ(g.star.childCount, 5);
 
     UniverseHook hook;
@@ -141,7 +108,7 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
         release_galaxy(&g.star);
     }
     scan_dir(&g.star, kDefaultMaxStars);
-    EXPECT_EQ(describe(g.star), first);
+    EXPECT_EQ(fixture::describe(g.star), first);
 }
 
 TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
@@ -157,19 +124,19 @@ TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
 
     fixture::FixtureGalaxy g(dir.path());
     scan_dir(&g.star, kDefaultMaxStars);
-    const std::string first = describe(g.star);
+    const std::string first = fixture::describe(g.star);
     Star *a = child(g.star, "a");
     ASSERT_NE(a, nullptr);
     scan_dir(a, kDefaultMaxStars);
     ASSERT_EQ(a->childCount, 2);
-    EXPECT_EQ(describe(g.star), first);
+    EXPECT_EQ(fixture::describe(g.star), first);
     EXPECT_EQ(child(*a, "another_directory_with_a_long_name")->path,
               dir.path() + "/a/another_directory_with_a_long_name/");
 
     // Released and scanned again below a kept parent: the parent's stars stay.
     release_galaxy(a);
     scan_dir(a, kDefaultMaxStars);
-    EXPECT_EQ(describe(g.star), first);
+    EXPECT_EQ(fixture::describe(g.star), first);
     EXPECT_NE(child(*a, "a_much_longer_name_that_covers_the_first_ones"), nullptr);
 }
 
