@@ -28,9 +28,10 @@ namespace {
 
 using State = Scanner::State;
 
-// A worker: scans queued jobs until none is left, then ends. It holds the
-// state, so a scanner dropped meanwhile stays valid for it.
-void work(std::shared_ptr<State> state)
+// A worker: scans queued jobs until none is left, then ends. Its thread
+// holds a copy of the state's pointer, so a scanner dropped meanwhile stays
+// valid for it.
+void work(const std::shared_ptr<State> &state)
 {
     ScanScratch scratch;
     std::unique_lock<std::mutex> lock(state->mutex);
