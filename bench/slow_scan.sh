@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A slow file system: the entries of the eight galaxies the viewer starts
-# among, 2,000 in each, answer each status call after 2 ms,
+# among, 2,000 in each (all of them held: maxStars 2000), answer each status
+# call after 2 ms,
 # through the tests' hold library loaded into the program. For scanWait -1
 # (every directory read inside the frame, as before) and the default 250,
 # in alternating runs: the longest gap between two frames (the main thread's
@@ -37,7 +38,7 @@ run() {
   local wait=$1 pid window t0 t1
   LD_PRELOAD=$hold DIRNAUT_HOLD_WITHIN="$fixture/a/" DIRNAUT_HOLD_DELAY_US=2000 \
     strace -f -tt -e trace=write,writev -o "$work/trace" \
-    "$program" -delay 20 -xrm "*startGalaxy: $fixture/a" -xrm "*scanWait: $wait" 2>/dev/null &
+    "$program" -delay 20 -xrm "*startGalaxy: $fixture/a" -xrm "*scanWait: $wait" -xrm "*maxStars: 2000" 2>/dev/null &
   pid=$!
   window=$(xdotool search --sync --class Dirnaut | head -1)
   xdotool mousemove --window "$window" 320 240
