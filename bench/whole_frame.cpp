@@ -22,7 +22,7 @@
 #include <sstream>
 #include <string>
 
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"

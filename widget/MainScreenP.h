@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "base/viewport.h"
-#include "hud/hud_draw.h"
+#include "hud/draw.h"
 #include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"

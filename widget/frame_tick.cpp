@@ -1,6 +1,6 @@
 #include "widget/frame_tick.h"
 
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "navigation/steering.h"
 #include "navigation/view_placement.h"
 #include "render/draw_tree.h"

@@ -2,7 +2,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "hud/hud_draw.h"
+#include "hud/draw.h"
 #include "hud/message.h"
 
 class Canvas;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "hud/hud_draw.h"
+#include "hud/draw.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
 #include "widget/MainScreenP.h"

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "tests/support/frame_universe.h"
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "tests/support/xt_app.h"

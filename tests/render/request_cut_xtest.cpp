@@ -7,7 +7,7 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "render/scene.h"
 #include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"

@@ -6,7 +6,7 @@
 // star is left in the scene's render context.
 
 #include "navigation/autopilot.h"
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "navigation/view_placement.h"
 #include "render/draw_tree.h"
 #include "render/pens.h"

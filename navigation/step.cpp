@@ -1,4 +1,4 @@
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 
 #include "navigation/flight.h"
 #include "navigation/steering.h"

@@ -1,4 +1,4 @@
-#include "hud/hud_tapes.h"
+#include "hud/tapes.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "hud/hud_geometry.h"
-#include "hud/hud_tapes.h"
+#include "hud/geometry.h"
+#include "hud/tapes.h"
 
 namespace {
 

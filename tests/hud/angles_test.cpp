@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "hud/hud_angles.h"
+#include "hud/angles.h"
 
 namespace {
 

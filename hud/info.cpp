@@ -1,9 +1,9 @@
-#include "hud/hud_info.h"
+#include "hud/info.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "hud/hud_geometry.h"
+#include "hud/geometry.h"
 #include "universe/star.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hud/hud_angles.h"
+#include "hud/angles.h"
 
 #include <cmath>
 

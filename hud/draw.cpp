@@ -1,15 +1,15 @@
 // The heads-up display drawn over the scene: the crosshair round the
 // steering cursor, the heading and pitch tapes, and the info panel.
 
-#include "hud/hud_draw.h"
+#include "hud/draw.h"
 
 #include <cstring>
 
 #include "base/numeric.h"
-#include "hud/hud_angles.h"
-#include "hud/hud_geometry.h"
-#include "hud/hud_info.h"
-#include "hud/hud_tapes.h"
+#include "hud/angles.h"
+#include "hud/geometry.h"
+#include "hud/info.h"
+#include "hud/tapes.h"
 #include "navigation/viewpoint.h"
 #include "render/canvas.h"
 #include "universe/star.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "hud/hud_info.h"
+#include "hud/info.h"
 #include "universe/star.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "hud/hud_geometry.h"
+#include "hud/geometry.h"
 
 namespace {
 

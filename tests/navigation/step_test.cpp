@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "navigation/navigation_step.h"
+#include "navigation/step.h"
 #include "tests/navigation/flight_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/hud_draw.h"
+#include "hud/draw.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
 #include "widget/frame_inputs.h"

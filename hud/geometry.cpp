@@ -1,4 +1,4 @@
-#include "hud/hud_geometry.h"
+#include "hud/geometry.h"
 
 TapeAreas hud_tape_areas(int width, int centerX, int centerY)
 {
