@@ -14,6 +14,11 @@ struct FontText {
     int count;
 };
 
+// An inclusive box of pixels.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 // The few drawing calls that the scene, the instruments and the messages
 // make, on one drawable. The program draws through an XCanvas; tests and
 // benchmarks record the calls or drop them, and need no display for it.
@@ -39,6 +44,10 @@ public:
     virtual int text_width(const XFontStruct *font, const FontText &text) = 0;
     // With the baseline's left end at (x, y), in the GC's font.
     virtual void draw_text(GC gc, int x, int y, const FontText &text) = 0;
+    // The same, for a text whose ink lies wholly inside the box: a canvas
+    // that keeps a frame before sending it may leave the text out when later
+    // drawing of the frame paints over all of that box.
+    virtual void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &ink) = 0;
 
 protected:
     ~Canvas() = default;

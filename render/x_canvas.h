@@ -27,6 +27,10 @@ public:
     FontText text_form(XFontStruct *font, const char *text, int length) override;
     int text_width(const XFontStruct *font, const FontText &text) override;
     void draw_text(GC gc, int x, int y, const FontText &text) override;
+    void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &) override
+    {
+        draw_text(gc, x, y, text);
+    }
 
 private:
     // A converted text lives here until the next conversion.
