@@ -1,0 +1,441 @@
+#include "render/frame_record.h"
+
+#include <algorithm>
+
+#include "render/paints.h"
+
+namespace {
+
+// The pixels of a width x height drawable painted for certain, a bit each.
+class CoverMap {
+public:
+    CoverMap(std::vector<std::uint64_t> &bits, std::vector<std::uint8_t> &full, int width, int height)
+        : bits_(bits), full_(full), width_(width), height_(height), words_((width + 63) / 64)
+    {
+        const auto rows = static_cast<std::size_t>(height > 0 ? height : 0);
+        bits_.assign(static_cast<std::size_t>(words_) * rows, 0);
+        full_.assign(rows, 0);
+    }
+
+    // Every pixel of the drawable: whatever comes before is hidden.
+    bool all() const { return fullRows_ == height_; }
+
+    // Every pixel of the box (inclusive) that lies on the drawable is covered.
+    bool covers(long x0, long y0, long x1, long y1) const
+    {
+        x0 = std::max(x0, 0L);
+        y0 = std::max(y0, 0L);
+        x1 = std::min(x1, static_cast<long>(width_) - 1);
+        y1 = std::min(y1, static_cast<long>(height_) - 1);
+        for (long y = y0; y <= y1 && x0 <= x1; ++y)
+            if (!full_[static_cast<std::size_t>(y)] &&
+                !row_covers(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)))
+                return false;
+        return true;
+    }
+
+    // Pixels from..to of row y.
+    void cover_row(int y, long from, long to)
+    {
+        if (y < 0 || y >= height_ || full_[static_cast<std::size_t>(y)])
+            return;
+        from = std::max(from, 0L);
+        to = std::min(to, static_cast<long>(width_) - 1);
+        if (from > to)
+            return;
+        std::uint64_t *row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
+        const int a = static_cast<int>(from), b = static_cast<int>(to);
+        for (int w = a >> 6; w <= b >> 6; ++w)
+            row[w] |= mask(w, a, b);
+        if (row_covers(y, 0, width_ - 1)) {
+            full_[static_cast<std::size_t>(y)] = 1;
+            ++fullRows_;
+        }
+    }
+
+private:
+    // The bits of word w that lie between pixels a and b.
+    static std::uint64_t mask(int w, int a, int b)
+    {
+        const int lo = std::max(a - w * 64, 0), hi = std::min(b - w * 64, 63);
+        const std::uint64_t upTo = hi == 63 ? ~0ULL : (1ULL << (hi + 1)) - 1;
+        return upTo & ~((1ULL << lo) - 1);
+    }
+
+    bool row_covers(int y, int a, int b) const
+    {
+        const std::uint64_t *row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
+        for (int w = a >> 6; w <= b >> 6; ++w) {
+            const std::uint64_t m = mask(w, a, b);
+            if ((row[w] & m) != m)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<std::uint64_t> &bits_;
+    std::vector<std::uint8_t> &full_;  // rows covered from end to end
+    int width_, height_, words_;
+    int fullRows_ = 0;
+};
+
+constexpr int kCoveringSize = 12;  // the smallest circle whose inside is mapped
+
+// A line of this width reaches this far beside what it is drawn along.
+long line_margin(int lineWidth)
+{
+    return lineWidth / 2 + 2;
+}
+
+bool same_arc(const XArc &a, const XArc &b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.angle1 == b.angle1 &&
+           a.angle2 == b.angle2;
+}
+
+bool same_segment(const XSegment &a, const XSegment &b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+}  // namespace
+
+void FrameRecord::clear()
+{
+    requests_.clear();
+    arcs_.clear();
+    arcKept_.clear();
+    segments_.clear();
+    bytes_.clear();
+    wide_.clear();
+    inks_.clear();
+}
+
+FrameRecord::GcState &FrameRecord::state(GC gc)
+{
+    for (GcState &s : gcs_)
+        if (s.gc == gc)
+            return s;
+    // A GC no frame has set draws as made: thin lines, no clip.
+    return gcs_.emplace_back(GcState{gc, 0, false});
+}
+
+FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int v3)
+{
+    int lineWidth = 0;
+    bool clipped = false;
+    // Only the GCs that a frame set are listed; most requests use others.
+    for (const GcState &s : gcs_)
+        if (s.gc == gc) {
+            lineWidth = s.lineWidth;
+            clipped = s.clipped;
+            break;
+        }
+    return requests_.emplace_back(Request{op, true, clipped, lineWidth, gc, {v0, v1, v2, v3}, 0, 0});
+}
+
+void FrameRecord::fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height)
+{
+    add(Op::FillRectangle, gc, x, y, static_cast<int>(width), static_cast<int>(height));
+}
+
+void FrameRecord::fill_arc(GC gc, int x, int y, unsigned width, unsigned height)
+{
+    add(Op::FillArc, gc, x, y, static_cast<int>(width), static_cast<int>(height));
+}
+
+void FrameRecord::draw_arc(GC gc, int x, int y, unsigned width, unsigned height)
+{
+    add(Op::DrawArc, gc, x, y, static_cast<int>(width), static_cast<int>(height));
+}
+
+void FrameRecord::fill_arcs(GC gc, XArc *arcs, int count)
+{
+    Request &r = add(Op::FillArcs, gc, 0, 0, 0, 0);
+    r.first = static_cast<int>(arcs_.size());
+    r.count = count;
+    arcs_.insert(arcs_.end(), arcs, arcs + count);
+}
+
+void FrameRecord::draw_arcs(GC gc, XArc *arcs, int count)
+{
+    Request &r = add(Op::DrawArcs, gc, 0, 0, 0, 0);
+    r.first = static_cast<int>(arcs_.size());
+    r.count = count;
+    arcs_.insert(arcs_.end(), arcs, arcs + count);
+}
+
+void FrameRecord::draw_segments(GC gc, XSegment *segments, int count)
+{
+    Request &r = add(Op::DrawSegments, gc, 0, 0, 0, 0);
+    r.first = static_cast<int>(segments_.size());
+    r.count = count;
+    segments_.insert(segments_.end(), segments, segments + count);
+}
+
+void FrameRecord::draw_line(GC gc, int x1, int y1, int x2, int y2)
+{
+    add(Op::DrawLine, gc, x1, y1, x2, y2);
+}
+
+void FrameRecord::set_line_attributes(GC gc, unsigned width, int style, int cap, int join)
+{
+    add(Op::LineAttributes, gc, static_cast<int>(width), style, cap, join);
+    state(gc).lineWidth = static_cast<int>(width);
+}
+
+void FrameRecord::set_clip(GC gc, const XRectangle &area)
+{
+    add(Op::Clip, gc, area.x, area.y, area.width, area.height);
+    state(gc).clipped = true;
+}
+
+FontText FrameRecord::text_form(XFontStruct *font, const char *text, int length)
+{
+    return measure != nullptr ? measure->text_form(font, text, length) : FontText{text, nullptr, length};
+}
+
+int FrameRecord::text_width(const XFontStruct *font, const FontText &text)
+{
+    return measure != nullptr ? measure->text_width(font, text) : 0;
+}
+
+void FrameRecord::draw_text(GC gc, int x, int y, const FontText &text)
+{
+    // Ink anywhere: never left out.
+    draw_text_within(gc, x, y, text, {-1 << 30, -1 << 30, 1 << 30, 1 << 30});
+}
+
+void FrameRecord::draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &ink)
+{
+    Request &r = add(text.wide != nullptr ? Op::Text16 : Op::Text, gc, x, y, static_cast<int>(inks_.size()), 0);
+    r.count = text.count;
+    inks_.push_back(ink);
+    if (text.wide != nullptr) {
+        r.first = static_cast<int>(wide_.size());
+        wide_.insert(wide_.end(), text.wide, text.wide + text.count);
+    } else {
+        r.first = static_cast<int>(bytes_.size());
+        bytes_.insert(bytes_.end(), text.bytes, text.bytes + text.count);
+    }
+}
+
+FontText FrameRecord::text_of(const Request &r) const
+{
+    if (r.op == Op::Text16)
+        return {nullptr, wide_.data() + r.first, r.count};
+    return {bytes_.data() + r.first, nullptr, r.count};
+}
+
+bool FrameRecord::same_requests(const FrameRecord &other) const
+{
+    auto same = [](const Request &a, const Request &b) {
+        return a.op == b.op && a.gc == b.gc && std::equal(a.v, a.v + 4, b.v) && a.count == b.count;
+    };
+    auto sameByte = [](char a, char b) { return a == b; };
+    auto sameGlyph = [](const XChar2b &a, const XChar2b &b) { return a.byte1 == b.byte1 && a.byte2 == b.byte2; };
+    // The lists and texts follow the requests in order, so equal requests
+    // and equal lists mean equal frames.
+    return std::equal(requests_.begin(), requests_.end(), other.requests_.begin(), other.requests_.end(), same) &&
+           std::equal(arcs_.begin(), arcs_.end(), other.arcs_.begin(), other.arcs_.end(), same_arc) &&
+           std::equal(segments_.begin(), segments_.end(), other.segments_.begin(), other.segments_.end(),
+                      same_segment) &&
+           std::equal(bytes_.begin(), bytes_.end(), other.bytes_.begin(), other.bytes_.end(), sameByte) &&
+           std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph);
+}
+
+void FrameRecord::leave_out_hidden(int width, int height)
+{
+    CoverMap cover(cover_, coveredRows_, width, height);
+    arcKept_.assign(arcs_.size(), 1);
+    // The boxes a request's pixels may lie in: an arc's box, a pixel more
+    // for a thin outline (half the width and more for a wide one).
+    auto arc_hidden = [&](const XArc &a, bool filled, int lineWidth) {
+        const long m = filled ? 0 : line_margin(lineWidth);
+        return cover.covers(a.x - m, a.y - m, long{a.x} + a.width + m, long{a.y} + a.height + m);
+    };
+    auto cover_circle = [&](int x, int y, int w, int h) {
+        // Only circles are worked out, and only those with an inside worth
+        // the work: a small planet paints a few pixels for certain at most.
+        if (w != h || w < kCoveringSize)
+            return;
+        const int top = std::max(y, 0), bottom = std::min(y + h, height - 1);
+        for (int py = top; py <= bottom; ++py) {
+            int from, to;
+            if (filled_circle_row(x, y, static_cast<unsigned>(w), py, from, to))
+                cover.cover_row(py, from, to);
+        }
+    };
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+        Request &r = *it;
+        const int *v = r.v;
+        if (cover.all() && r.op != Op::LineAttributes && r.op != Op::Clip) {
+            r.kept = false;
+            if (r.op == Op::FillArcs || r.op == Op::DrawArcs)
+                std::fill_n(arcKept_.begin() + r.first, r.count, 0);
+            continue;
+        }
+        switch (r.op) {
+        case Op::FillRectangle:
+            r.kept = !(v[2] <= 0 || v[3] <= 0 ||
+                       cover.covers(v[0], v[1], long{v[0]} + v[2] - 1, long{v[1]} + v[3] - 1));
+            if (r.kept && !r.clipped)
+                for (int y = std::max(v[1], 0); y < height && long{y} < long{v[1]} + v[3]; ++y)
+                    cover.cover_row(y, v[0], long{v[0]} + v[2] - 1);
+            break;
+        case Op::FillArc:
+        case Op::DrawArc: {
+            const bool filled = r.op == Op::FillArc;
+            const XArc a{static_cast<short>(v[0]), static_cast<short>(v[1]), static_cast<unsigned short>(v[2]),
+                         static_cast<unsigned short>(v[3]), 0, kFullCircle};
+            r.kept = !arc_hidden(a, filled, r.lineWidth);
+            if (r.kept && filled && !r.clipped)
+                cover_circle(v[0], v[1], v[2], v[3]);
+            break;
+        }
+        case Op::FillArcs:
+        case Op::DrawArcs: {
+            const bool filled = r.op == Op::FillArcs;
+            int kept = 0;
+            for (int i = r.count - 1; i >= 0; --i) {
+                const XArc &a = arcs_[static_cast<std::size_t>(r.first + i)];
+                const bool keep = !arc_hidden(a, filled, r.lineWidth);
+                arcKept_[static_cast<std::size_t>(r.first + i)] = keep;
+                kept += keep;
+                if (keep && filled && !r.clipped && a.angle1 == 0 && a.angle2 == kFullCircle)
+                    cover_circle(a.x, a.y, a.width, a.height);
+            }
+            r.kept = kept > 0;
+            break;
+        }
+        case Op::DrawSegments: {
+            const long m = line_margin(r.lineWidth);
+            r.kept = false;
+            for (int i = 0; i < r.count && !r.kept; ++i) {
+                const XSegment &s = segments_[static_cast<std::size_t>(r.first + i)];
+                r.kept = !cover.covers(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m,
+                                       std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m);
+            }
+            break;
+        }
+        case Op::DrawLine: {
+            const long m = line_margin(r.lineWidth);
+            r.kept = !cover.covers(std::min(v[0], v[2]) - m, std::min(v[1], v[3]) - m, std::max(v[0], v[2]) + m,
+                                   std::max(v[1], v[3]) + m);
+            break;
+        }
+        case Op::Text:
+        case Op::Text16: {
+            const PixelBox &ink = inks_[static_cast<std::size_t>(v[2])];
+            r.kept = !cover.covers(ink.x0, ink.y0, ink.x1, ink.y1);
+            break;
+        }
+        case Op::LineAttributes:
+        case Op::Clip:
+            break;  // the GC's state for the requests after it
+        }
+    }
+}
+
+void FrameRecord::send(Canvas &to)
+{
+    const bool thinned = arcKept_.size() == arcs_.size();
+    for (const Request &r : requests_) {
+        if (!r.kept)
+            continue;
+        const int *v = r.v;
+        const auto u = [](int n) { return static_cast<unsigned>(n); };
+        switch (r.op) {
+        case Op::FillRectangle:
+            to.fill_rectangle(r.gc, v[0], v[1], u(v[2]), u(v[3]));
+            break;
+        case Op::FillArc:
+            to.fill_arc(r.gc, v[0], v[1], u(v[2]), u(v[3]));
+            break;
+        case Op::DrawArc:
+            to.draw_arc(r.gc, v[0], v[1], u(v[2]), u(v[3]));
+            break;
+        case Op::FillArcs:
+        case Op::DrawArcs: {
+            scratch_.clear();
+            for (int i = 0; i < r.count; ++i) {
+                const auto k = static_cast<std::size_t>(r.first + i);
+                if (!thinned || arcKept_[k])
+                    scratch_.push_back(arcs_[k]);
+            }
+            const int n = static_cast<int>(scratch_.size());
+            if (r.op == Op::FillArcs)
+                to.fill_arcs(r.gc, scratch_.data(), n);
+            else
+                to.draw_arcs(r.gc, scratch_.data(), n);
+            break;
+        }
+        case Op::DrawSegments:
+            to.draw_segments(r.gc, &segments_[static_cast<std::size_t>(r.first)], r.count);
+            break;
+        case Op::DrawLine:
+            to.draw_line(r.gc, v[0], v[1], v[2], v[3]);
+            break;
+        case Op::LineAttributes:
+            to.set_line_attributes(r.gc, u(v[0]), v[1], v[2], v[3]);
+            break;
+        case Op::Clip:
+            to.set_clip(r.gc, {static_cast<short>(v[0]), static_cast<short>(v[1]), static_cast<unsigned short>(v[2]),
+                               static_cast<unsigned short>(v[3])});
+            break;
+        case Op::Text:
+        case Op::Text16:
+            to.draw_text_within(r.gc, v[0], v[1], text_of(r), inks_[static_cast<std::size_t>(v[2])]);
+            break;
+        }
+    }
+}
+
+std::size_t FrameRecord::items() const
+{
+    std::size_t n = 0;
+    for (const Request &r : requests_)
+        n += r.op == Op::FillArcs || r.op == Op::DrawArcs ? static_cast<std::size_t>(r.count)
+             : r.op == Op::LineAttributes || r.op == Op::Clip ? 0
+                                                              : 1;
+    return n;
+}
+
+std::size_t FrameRecord::items_kept() const
+{
+    const bool thinned = arcKept_.size() == arcs_.size();
+    std::size_t n = 0;
+    for (const Request &r : requests_) {
+        if (!r.kept || r.op == Op::LineAttributes || r.op == Op::Clip)
+            continue;
+        if (r.op == Op::FillArcs || r.op == Op::DrawArcs)
+            for (int i = 0; i < r.count; ++i)
+                n += !thinned || arcKept_[static_cast<std::size_t>(r.first + i)];
+        else
+            ++n;
+    }
+    return n;
+}
+
+void FrameRecord::swap_requests(FrameRecord &other)
+{
+    requests_.swap(other.requests_);
+    arcs_.swap(other.arcs_);
+    arcKept_.swap(other.arcKept_);
+    segments_.swap(other.segments_);
+    bytes_.swap(other.bytes_);
+    wide_.swap(other.wide_);
+    inks_.swap(other.inks_);
+}
+
+bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigned long generation)
+{
+    if (frames.lastSent && frames.lastGeneration == generation && frames.now.same_requests(frames.last))
+        return false;
+    frames.now.leave_out_hidden(width, height);
+    frames.now.send(to);
+    frames.now.swap_requests(frames.last);
+    frames.lastGeneration = generation;
+    frames.lastSent = true;
+    return true;
+}
