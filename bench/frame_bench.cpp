@@ -19,6 +19,7 @@
 
 #include "bench/frame_universe.h"
 #include "navigation/viewpoint.h"
+#include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/trig_tables.h"
 #include "render/x_canvas.h"
@@ -113,19 +114,27 @@ double cpu_now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A frame is drawn into a frame record, thinned and sent, as the widget
+// sends it; each frame counts as drawn on new surfaces, so that a frame
+// repeating the last one is sent all the same and every frame is timed.
+FrameRecords frames{};
+unsigned long generation = 0;
+
 void frame(Display *, Window win, MainScreenPart &part)
 {
     recorder->recording = recording;
     recorder->target = muted ? nullptr : xCanvas;
-    if (!recording && !muted) {
-        xCanvas->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-        draw_scene(part, frame_inputs(part), *xCanvas);
+    Canvas &out = recording || muted ? static_cast<Canvas &>(*recorder) : *xCanvas;
+    FrameRecord &f = frames.now;
+    f.clear();
+    f.measure = &out;
+    f.fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
+    draw_scene(part, frame_inputs(part), f);
+    send_frame(frames, out, kWidth, kHeight, ++generation);
+    if (!recording && !muted)
         XCopyArea(xCanvas->display, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
-        return;
-    }
-    recorder->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    draw_scene(part, frame_inputs(part), *recorder);
-    recorder->copy_area(part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
+    else
+        recorder->copy_area(part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
 }
 
 void replay(Display *dpy)
@@ -410,7 +419,7 @@ void build_inside(FrameUniverse &universe, Viewpoint &vp, int stars)
 
 }  // namespace
 
-// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | --big-galaxy |
+// usage: frame_bench [--digest | --pixels | --frames [n [inside-stars]] | --scene-only [frames] | --scale | --big-galaxy |
 //                     --inside [stars] | galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
@@ -480,8 +489,10 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    if (mode == "--frames") {  // whole frames with their X calls, for a profiler
+    if (mode == "--frames") {  // whole frames with their X calls, for a profiler; inside a galaxy of so many stars
         const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+        if (argc > 3)
+            build_inside(universe, vp, std::max(1, std::atoi(argv[3])));
         for (int i = 0; i < frames; ++i)
             frame(dpy, win, part);
         XSync(dpy, False);

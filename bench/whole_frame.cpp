@@ -67,18 +67,23 @@ double process_cpu(const std::string &pid)
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The frame tick's drawing: clear, scene, instruments, copy. The synthetic
-// universe's requests are left posted and never served (its stars are not the
-// scan's allocations), as in frame_bench.
-void draw_frame(Widget w)
+// The frame tick's drawing: clear, scene, instruments, copy; the stream of
+// today straight to the server, the new one through the widget's frame
+// record. The synthetic universe's requests are left posted and never served
+// (its stars are not the scan's allocations), as in frame_bench.
+void step_and_draw(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
     navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
     const FrameInputs in = frame_inputs(ms);
-    ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-    draw_scene(ms, in, *ms.canvas);
-    hud_draw(hud_frame(ms, in, ms.canvas));
-    surfaces_expose(w, nullptr, nullptr);
+    if (ms.scene->context.sendEveryRequest) {
+        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
+        draw_scene(ms, in, *ms.canvas);
+        hud_draw(hud_frame(ms, in, ms.canvas));
+        surfaces_expose(w, nullptr, nullptr);
+    } else {
+        draw_frame(w, in);
+    }
     XFlush(XtDisplay(w));
 }
 
@@ -135,7 +140,7 @@ int main(int argc, char **argv)
         if (real)
             frame_tick(w);  // the whole frame, with the request pass
         else
-            draw_frame(w);
+            step_and_draw(w);
     };
     // Scans and releases settle; a synthetic galaxy has none, and its first
     // frames warm the caches only.

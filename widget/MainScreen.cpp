@@ -8,6 +8,7 @@
 #include <new>
 
 #include "navigation/viewpoint.h"
+#include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
@@ -115,7 +116,8 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
     ms.scene = scene_create();
     ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
-    if (ms.scene == nullptr || ms.canvas == nullptr)
+    ms.frames = new (std::nothrow) FrameRecords{};
+    if (ms.scene == nullptr || ms.canvas == nullptr || ms.frames == nullptr)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
     // The root was scanned before the widget existed; another limit scans it again.
     if (set_max_stars(ms.maxStars)) {
@@ -136,6 +138,8 @@ void Destroy(Widget w)
     ms.scene = nullptr;
     delete ms.canvas;
     ms.canvas = nullptr;
+    delete ms.frames;
+    ms.frames = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "widget/surfaces.h"
 
 class XCanvas;
+struct FrameRecords;
 struct Scene;
 struct Star;
 
@@ -82,6 +83,7 @@ struct MainScreenPart {
     // owned through plain pointers: made by initialize, freed by destroy
     Scene *scene;      // the render context and the drawing's working records
     XCanvas *canvas;   // draws on the pixmap
+    FrameRecords *frames;  // the frame being drawn and the last one sent
 
     // run-time state
     VelocityOp velocityOp;
@@ -93,7 +95,8 @@ struct MainScreenPart {
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from
-    unsigned long framesDrawn;         // counts the frames sent to the server
+    unsigned long framesDrawn;         // counts the frames drawn (not skipped at rest)
+    unsigned long framesSent;          // counts those sent to the server (not repeating the last)
     Boolean messageShown;              // a message lies over the window until the next frame
 };
 
