@@ -68,11 +68,11 @@ PixelBox string_ink(const XFontStruct *font, int x, int y, int textWidth, int wi
 bool filled_circle_row(int x, int y, unsigned size, int py, int &from, int &to)
 {
     constexpr double kMargin = 1.0;  // a pixel inside the circle, for the server's rounding
-    const double r = size / 2.0;
+    const double r = size / 2.0, inner = r - kMargin;
     const double dy = py + 0.5 - (y + r);
-    if (!(std::fabs(dy) <= r - kMargin))
+    if (!(std::fabs(dy) <= inner))
         return false;
-    const double half = std::sqrt(r * r - dy * dy) - kMargin;
+    const double half = std::sqrt(inner * inner - dy * dy);
     const double cx = x + r;
     // A pixel's centre is half a pixel right of its number.
     const double a = std::ceil(cx - half - 0.5), b = std::floor(cx + half - 0.5);
