@@ -171,6 +171,10 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
             d.bytes(&recorder->segments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
         if (r.call == Call::FillArcs || r.call == Call::DrawArcs)
             d.bytes(&recorder->arcs[r.first], sizeof(XArc) * static_cast<std::size_t>(r.v[0]));
+        if (r.call == Call::FillRectangles)
+            d.bytes(&recorder->rectangles[r.first], sizeof(XRectangle) * static_cast<std::size_t>(r.v[0]));
+        if (r.call == Call::DrawPoints)
+            d.bytes(&recorder->points[r.first], sizeof(XPoint) * static_cast<std::size_t>(r.v[0]));
     }
     auto star = [&](const Star &s) {
         d.add(s.viewPosition);
@@ -344,12 +348,13 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         constexpr const char *kNames[] = {"FillArc",       "DrawArc",       "FillArcs",     "DrawArcs",
                                           "DrawSegments",  "DrawString",    "TextWidth",    "SetLineAttributes",
                                           "FillRectangle", "CopyArea",      "DrawLine",     "SetClip",
-                                          "DrawString16",  "TextWidth16"};
+                                          "DrawString16",  "TextWidth16",   "FillRectangles", "DrawPoints"};
         std::size_t calls[std::size(kNames)] = {}, items[std::size(kNames)] = {};
         for (const Recorded &r : recorded) {
             const auto k = static_cast<std::size_t>(r.call);
             ++calls[k];
-            const bool lists = r.call == Call::FillArcs || r.call == Call::DrawArcs || r.call == Call::DrawSegments;
+            const bool lists = r.call == Call::FillArcs || r.call == Call::DrawArcs || r.call == Call::DrawSegments ||
+                               r.call == Call::FillRectangles || r.call == Call::DrawPoints;
             items[k] += lists ? static_cast<std::size_t>(r.v[0]) : 1;
         }
         for (std::size_t k = 0; k < std::size(kNames); ++k)

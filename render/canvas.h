@@ -32,6 +32,8 @@ public:
     virtual void fill_arcs(GC gc, XArc *arcs, int count) = 0;
     virtual void draw_arcs(GC gc, XArc *arcs, int count) = 0;
     virtual void draw_segments(GC gc, XSegment *segments, int count) = 0;
+    virtual void fill_rectangles(GC gc, XRectangle *rectangles, int count) = 0;
+    virtual void draw_points(GC gc, XPoint *points, int count) = 0;
     virtual void draw_line(GC gc, int x1, int y1, int x2, int y2) = 0;
     virtual void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) = 0;
     // Later drawing with gc reaches only the area.

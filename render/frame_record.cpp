@@ -98,6 +98,16 @@ bool same_segment(const XSegment &a, const XSegment &b)
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
+bool same_rect(const XRectangle &a, const XRectangle &b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool same_point(const XPoint &a, const XPoint &b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
 }  // namespace
 
 void FrameRecord::clear()
@@ -106,6 +116,8 @@ void FrameRecord::clear()
     arcs_.clear();
     arcKept_.clear();
     segments_.clear();
+    rects_.clear();
+    points_.clear();
     bytes_.clear();
     wide_.clear();
     inks_.clear();
@@ -171,6 +183,22 @@ void FrameRecord::draw_segments(GC gc, XSegment *segments, int count)
     r.first = static_cast<int>(segments_.size());
     r.count = count;
     segments_.insert(segments_.end(), segments, segments + count);
+}
+
+void FrameRecord::fill_rectangles(GC gc, XRectangle *rectangles, int count)
+{
+    Request &r = add(Op::FillRectangles, gc, 0, 0, 0, 0);
+    r.first = static_cast<int>(rects_.size());
+    r.count = count;
+    rects_.insert(rects_.end(), rectangles, rectangles + count);
+}
+
+void FrameRecord::draw_points(GC gc, XPoint *points, int count)
+{
+    Request &r = add(Op::DrawPoints, gc, 0, 0, 0, 0);
+    r.first = static_cast<int>(points_.size());
+    r.count = count;
+    points_.insert(points_.end(), points, points + count);
 }
 
 void FrameRecord::draw_line(GC gc, int x1, int y1, int x2, int y2)
@@ -240,6 +268,8 @@ bool FrameRecord::same_requests(const FrameRecord &other) const
            std::equal(arcs_.begin(), arcs_.end(), other.arcs_.begin(), other.arcs_.end(), same_arc) &&
            std::equal(segments_.begin(), segments_.end(), other.segments_.begin(), other.segments_.end(),
                       same_segment) &&
+           std::equal(rects_.begin(), rects_.end(), other.rects_.begin(), other.rects_.end(), same_rect) &&
+           std::equal(points_.begin(), points_.end(), other.points_.begin(), other.points_.end(), same_point) &&
            std::equal(bytes_.begin(), bytes_.end(), other.bytes_.begin(), other.bytes_.end(), sameByte) &&
            std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph);
 }
@@ -318,6 +348,30 @@ void FrameRecord::leave_out_hidden(int width, int height)
             }
             break;
         }
+        case Op::FillRectangles: {
+            // Kept whole when any of them shows; each covers what it fills.
+            bool shows = false;
+            for (int i = r.count - 1; i >= 0; --i) {
+                const XRectangle &q = rects_[static_cast<std::size_t>(r.first + i)];
+                if (q.width == 0 || q.height == 0 ||
+                    cover.covers(q.x, q.y, long{q.x} + q.width - 1, long{q.y} + q.height - 1))
+                    continue;
+                shows = true;
+                if (!r.clipped)
+                    for (int y = std::max(int{q.y}, 0); y < height && y < q.y + q.height; ++y)
+                        cover.cover_row(y, q.x, long{q.x} + q.width - 1);
+            }
+            r.kept = shows;
+            break;
+        }
+        case Op::DrawPoints: {
+            r.kept = false;
+            for (int i = 0; i < r.count && !r.kept; ++i) {
+                const XPoint &p = points_[static_cast<std::size_t>(r.first + i)];
+                r.kept = !cover.covers(p.x, p.y, p.x, p.y);
+            }
+            break;
+        }
         case Op::DrawLine: {
             const long m = line_margin(r.lineWidth);
             r.kept = !cover.covers(std::min(v[0], v[2]) - m, std::min(v[1], v[3]) - m, std::max(v[0], v[2]) + m,
@@ -373,6 +427,12 @@ void FrameRecord::send(Canvas &to)
         case Op::DrawSegments:
             to.draw_segments(r.gc, &segments_[static_cast<std::size_t>(r.first)], r.count);
             break;
+        case Op::FillRectangles:
+            to.fill_rectangles(r.gc, &rects_[static_cast<std::size_t>(r.first)], r.count);
+            break;
+        case Op::DrawPoints:
+            to.draw_points(r.gc, &points_[static_cast<std::size_t>(r.first)], r.count);
+            break;
         case Op::DrawLine:
             to.draw_line(r.gc, v[0], v[1], v[2], v[3]);
             break;
@@ -395,7 +455,8 @@ std::size_t FrameRecord::items() const
 {
     std::size_t n = 0;
     for (const Request &r : requests_)
-        n += r.op == Op::FillArcs || r.op == Op::DrawArcs ? static_cast<std::size_t>(r.count)
+        n += r.op == Op::FillArcs || r.op == Op::DrawArcs || r.op == Op::FillRectangles || r.op == Op::DrawPoints
+                 ? static_cast<std::size_t>(r.count)
              : r.op == Op::LineAttributes || r.op == Op::Clip ? 0
                                                               : 1;
     return n;
@@ -411,6 +472,8 @@ std::size_t FrameRecord::items_kept() const
         if (r.op == Op::FillArcs || r.op == Op::DrawArcs)
             for (int i = 0; i < r.count; ++i)
                 n += !thinned || arcKept_[static_cast<std::size_t>(r.first + i)];
+        else if (r.op == Op::FillRectangles || r.op == Op::DrawPoints)
+            n += static_cast<std::size_t>(r.count);
         else
             ++n;
     }
@@ -423,6 +486,8 @@ void FrameRecord::swap_requests(FrameRecord &other)
     arcs_.swap(other.arcs_);
     arcKept_.swap(other.arcKept_);
     segments_.swap(other.segments_);
+    rects_.swap(other.rects_);
+    points_.swap(other.points_);
     bytes_.swap(other.bytes_);
     wide_.swap(other.wide_);
     inks_.swap(other.inks_);

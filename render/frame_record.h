@@ -17,8 +17,9 @@
 // GC that the frame has not clipped (the scene's and instruments' GCs are
 // solid, copy every plane and start unclipped). A drawing request all of
 // whose pixels may lie only in that map, or off the drawable, is left out:
-// whatever it drew would be painted over. Texts count only when drawn with
-// draw_text_within, which says where their ink lies; GC changes always stay.
+// whatever it drew would be painted over. A text drawn with
+// draw_text_within is judged by the box it gives for its ink, one drawn with
+// draw_text by the whole drawable; GC changes always stay.
 class FrameRecord final : public Canvas {
 public:
     Canvas *measure = nullptr;  // null: texts as given, 0 wide
@@ -32,6 +33,8 @@ public:
     void fill_arcs(GC gc, XArc *arcs, int count) override;
     void draw_arcs(GC gc, XArc *arcs, int count) override;
     void draw_segments(GC gc, XSegment *segments, int count) override;
+    void fill_rectangles(GC gc, XRectangle *rectangles, int count) override;
+    void draw_points(GC gc, XPoint *points, int count) override;
     void draw_line(GC gc, int x1, int y1, int x2, int y2) override;
     void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) override;
     void set_clip(GC gc, const XRectangle &area) override;
@@ -66,6 +69,8 @@ private:
         FillArcs,
         DrawArcs,
         DrawSegments,
+        FillRectangles,
+        DrawPoints,
         DrawLine,
         LineAttributes,
         Clip,
@@ -79,7 +84,7 @@ private:
         int lineWidth;  // the GC's line width when the request was made
         GC gc;
         int v[4];       // coordinates, sizes, or the line attributes; a text's ink in inks_ at v[2]
-        int first;      // into arcs, segments, bytes or wide
+        int first;      // into arcs, segments, rects, points, bytes or wide
         int count;
     };
     struct GcState {
@@ -96,6 +101,8 @@ private:
     std::vector<XArc> arcs_;
     std::vector<std::uint8_t> arcKept_;
     std::vector<XSegment> segments_;
+    std::vector<XRectangle> rects_;
+    std::vector<XPoint> points_;
     std::vector<char> bytes_;
     std::vector<XChar2b> wide_;
     std::vector<PixelBox> inks_;  // where each text's ink may lie

@@ -32,6 +32,16 @@ public:
             add("circles", arcs[i].x, arcs[i].y, arcs[i].width, arcs[i].height);
     }
     void draw_segments(GC, XSegment *s, int n) override { add("segments", s[0].x1, s[0].y1, n, 0); }
+    void fill_rectangles(GC, XRectangle *r, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            add("rects", r[i].x, r[i].y, r[i].width, r[i].height);
+    }
+    void draw_points(GC, XPoint *p, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            add("points", p[i].x, p[i].y, 0, 0);
+    }
     void draw_line(GC, int x1, int y1, int x2, int y2) override { add("line", x1, y1, x2, y2); }
     void set_line_attributes(GC, unsigned width, int, int, int) override { add("width", width, 0, 0, 0); }
     void set_clip(GC, const XRectangle &a) override { add("clip", a.x, a.y, a.width, a.height); }

@@ -13,6 +13,8 @@ public:
     void fill_arcs(GC, XArc *, int) override {}
     void draw_arcs(GC, XArc *, int) override {}
     void draw_segments(GC, XSegment *, int) override {}
+    void fill_rectangles(GC, XRectangle *, int) override {}
+    void draw_points(GC, XPoint *, int) override {}
     void draw_line(GC, int, int, int, int) override {}
     void set_line_attributes(GC, unsigned, int, int, int) override {}
     void set_clip(GC, const XRectangle &) override {}
