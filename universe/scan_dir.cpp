@@ -48,6 +48,22 @@ bool ensure_scratch()
     return true;
 }
 
+// A scan of more stars than this gives its scratch back when it ends: the
+// pages it filled would otherwise stay with the program for the rest of the
+// run, as much again as the galaxy's own block. Smaller scans keep it.
+constexpr int kScratchKept = 4096;
+
+void give_back_scratch(int filled)
+{
+    if (filled <= kScratchKept)
+        return;
+    std::free(scanScratch);
+    std::free(scanText);
+    scanScratch = nullptr;
+    scanText = nullptr;
+    scratchCapacity = 0;
+}
+
 // Paths are formed in buffers as large as the system accepts. An entry whose
 // path would not fit is skipped rather than cut short: a truncated path could
 // name another file, and the kernel refuses longer paths anyway.
@@ -239,8 +255,9 @@ void scan_dir(Star *g, UniverseHook *hook)
     if (children == nullptr) {
         discard_scratch(n);
         g->childCount = 0;
-        return;
+    } else {
+        g->children = children;
+        g->childCount = n;
     }
-    g->children = children;
-    g->childCount = n;
+    give_back_scratch(n);
 }
