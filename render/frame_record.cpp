@@ -45,9 +45,12 @@ public:
             return;
         std::uint64_t *row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
         const int a = static_cast<int>(from), b = static_cast<int>(to);
-        for (int w = a >> 6; w <= b >> 6; ++w)
+        bool filled = true;  // every word touched is now full
+        for (int w = a >> 6; w <= b >> 6; ++w) {
             row[w] |= mask(w, a, b);
-        if (row_covers(y, 0, width_ - 1)) {
+            filled = filled && row[w] == mask(w, 0, width_ - 1);
+        }
+        if (filled && row_covers(y, 0, width_ - 1)) {
             full_[static_cast<std::size_t>(y)] = 1;
             ++fullRows_;
         }
@@ -121,6 +124,7 @@ void FrameRecord::clear()
     bytes_.clear();
     wide_.clear();
     inks_.clear();
+    coverEnd_ = 0;
 }
 
 FrameRecord::GcState &FrameRecord::state(GC gc)
@@ -146,14 +150,22 @@ FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int
     return requests_.emplace_back(Request{op, true, clipped, lineWidth, gc, {v0, v1, v2, v3}, 0, 0});
 }
 
+void FrameRecord::may_cover(bool covers)
+{
+    if (covers && !requests_.back().clipped)
+        coverEnd_ = requests_.size();
+}
+
 void FrameRecord::fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height)
 {
     add(Op::FillRectangle, gc, x, y, static_cast<int>(width), static_cast<int>(height));
+    may_cover(true);
 }
 
 void FrameRecord::fill_arc(GC gc, int x, int y, unsigned width, unsigned height)
 {
     add(Op::FillArc, gc, x, y, static_cast<int>(width), static_cast<int>(height));
+    may_cover(width == height && width >= kCoveringSize);
 }
 
 void FrameRecord::draw_arc(GC gc, int x, int y, unsigned width, unsigned height)
@@ -167,6 +179,7 @@ void FrameRecord::fill_arcs(GC gc, XArc *arcs, int count)
     r.first = static_cast<int>(arcs_.size());
     r.count = count;
     arcs_.insert(arcs_.end(), arcs, arcs + count);
+    may_cover(std::any_of(arcs, arcs + count, [](const XArc &a) { return a.width >= kCoveringSize; }));
 }
 
 void FrameRecord::draw_arcs(GC gc, XArc *arcs, int count)
@@ -191,6 +204,9 @@ void FrameRecord::fill_rectangles(GC gc, XRectangle *rectangles, int count)
     r.first = static_cast<int>(rects_.size());
     r.count = count;
     rects_.insert(rects_.end(), rectangles, rectangles + count);
+    may_cover(std::any_of(rectangles, rectangles + count, [](const XRectangle &q) {
+        return q.width >= kCoveringSize && q.height >= kCoveringSize;
+    }));
 }
 
 void FrameRecord::draw_points(GC gc, XPoint *points, int count)
@@ -296,7 +312,7 @@ void FrameRecord::leave_out_hidden(int width, int height)
                 cover.cover_row(py, from, to);
         }
     };
-    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+    for (auto it = requests_.rbegin() + static_cast<long>(requests_.size() - coverEnd_); it != requests_.rend(); ++it) {
         Request &r = *it;
         const int *v = r.v;
         if (cover.all() && r.op != Op::LineAttributes && r.op != Op::Clip) {
@@ -357,7 +373,8 @@ void FrameRecord::leave_out_hidden(int width, int height)
                     cover.covers(q.x, q.y, long{q.x} + q.width - 1, long{q.y} + q.height - 1))
                     continue;
                 shows = true;
-                if (!r.clipped)
+                // A small planet's few pixels are not worth mapping.
+                if (!r.clipped && q.width >= kCoveringSize && q.height >= kCoveringSize)
                     for (int y = std::max(int{q.y}, 0); y < height && y < q.y + q.height; ++y)
                         cover.cover_row(y, q.x, long{q.x} + q.width - 1);
             }
@@ -491,6 +508,7 @@ void FrameRecord::swap_requests(FrameRecord &other)
     bytes_.swap(other.bytes_);
     wide_.swap(other.wide_);
     inks_.swap(other.inks_);
+    std::swap(coverEnd_, other.coverEnd_);
 }
 
 bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigned long generation)

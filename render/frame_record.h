@@ -94,6 +94,8 @@ private:
     };
 
     Request &add(Op op, GC gc, int v0, int v1, int v2, int v3);
+    // Notes that the request just added may cover what came before it.
+    void may_cover(bool covers);
     GcState &state(GC gc);
     FontText text_of(const Request &r) const;
 
@@ -110,6 +112,9 @@ private:
     std::vector<std::uint64_t> cover_;  // the pixels painted for certain, a bit each
     std::vector<std::uint8_t> coveredRows_;
     std::vector<XArc> scratch_;
+    // One past the last request that may cover others: the ones after it
+    // have nothing over them.
+    std::size_t coverEnd_ = 0;
 };
 
 // The frame being drawn and the last one sent, owned by whoever draws frames
