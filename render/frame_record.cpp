@@ -43,6 +43,11 @@ public:
         to = std::min(to, static_cast<long>(width_) - 1);
         if (from > to)
             return;
+        if (from == 0 && to == width_ - 1) {  // a clear or a planet round the viewer
+            full_[static_cast<std::size_t>(y)] = 1;
+            ++fullRows_;
+            return;
+        }
         std::uint64_t *row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
         const int a = static_cast<int>(from), b = static_cast<int>(to);
         bool filled = true;  // every word touched is now full
@@ -312,9 +317,12 @@ void FrameRecord::leave_out_hidden(int width, int height)
                 cover.cover_row(py, from, to);
         }
     };
+    bool coverOn = true;
     for (auto it = requests_.rbegin() + static_cast<long>(requests_.size() - coverEnd_); it != requests_.rend(); ++it) {
         Request &r = *it;
         const int *v = r.v;
+        if (it + 1 == requests_.rend())
+            coverOn = false;  // nothing before the first request to hide
         if (cover.all() && r.op != Op::LineAttributes && r.op != Op::Clip) {
             r.kept = false;
             if (r.op == Op::FillArcs || r.op == Op::DrawArcs)
@@ -325,7 +333,7 @@ void FrameRecord::leave_out_hidden(int width, int height)
         case Op::FillRectangle:
             r.kept = !(v[2] <= 0 || v[3] <= 0 ||
                        cover.covers(v[0], v[1], long{v[0]} + v[2] - 1, long{v[1]} + v[3] - 1));
-            if (r.kept && !r.clipped)
+            if (r.kept && !r.clipped && coverOn)
                 for (int y = std::max(v[1], 0); y < height && long{y} < long{v[1]} + v[3]; ++y)
                     cover.cover_row(y, v[0], long{v[0]} + v[2] - 1);
             break;
@@ -335,7 +343,7 @@ void FrameRecord::leave_out_hidden(int width, int height)
             const XArc a{static_cast<short>(v[0]), static_cast<short>(v[1]), static_cast<unsigned short>(v[2]),
                          static_cast<unsigned short>(v[3]), 0, kFullCircle};
             r.kept = !arc_hidden(a, filled, r.lineWidth);
-            if (r.kept && filled && !r.clipped)
+            if (r.kept && filled && !r.clipped && coverOn)
                 cover_circle(v[0], v[1], v[2], v[3]);
             break;
         }
@@ -348,7 +356,7 @@ void FrameRecord::leave_out_hidden(int width, int height)
                 const bool keep = !arc_hidden(a, filled, r.lineWidth);
                 arcKept_[static_cast<std::size_t>(r.first + i)] = keep;
                 kept += keep;
-                if (keep && filled && !r.clipped && a.angle1 == 0 && a.angle2 == kFullCircle)
+                if (keep && filled && !r.clipped && coverOn && a.angle1 == 0 && a.angle2 == kFullCircle)
                     cover_circle(a.x, a.y, a.width, a.height);
             }
             r.kept = kept > 0;
@@ -374,7 +382,7 @@ void FrameRecord::leave_out_hidden(int width, int height)
                     continue;
                 shows = true;
                 // A small planet's few pixels are not worth mapping.
-                if (!r.clipped && q.width >= kCoveringSize && q.height >= kCoveringSize)
+                if (!r.clipped && coverOn && q.width >= kCoveringSize && q.height >= kCoveringSize)
                     for (int y = std::max(int{q.y}, 0); y < height && y < q.y + q.height; ++y)
                         cover.cover_row(y, q.x, long{q.x} + q.width - 1);
             }
