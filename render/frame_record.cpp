@@ -138,6 +138,7 @@ FrameRecord::GcState &FrameRecord::state(GC gc)
         if (s.gc == gc)
             return s;
     // A GC no frame has set draws as made: thin lines, no clip.
+    gcBits_ |= gc_bit(gc);
     return gcs_.emplace_back(GcState{gc, 0, false});
 }
 
@@ -145,13 +146,15 @@ FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int
 {
     int lineWidth = 0;
     bool clipped = false;
-    // Only the GCs that a frame set are listed; most requests use others.
-    for (const GcState &s : gcs_)
-        if (s.gc == gc) {
-            lineWidth = s.lineWidth;
-            clipped = s.clipped;
-            break;
-        }
+    // Only the GCs that a frame set are listed; most requests use others,
+    // which their bit tells at once.
+    if ((gcBits_ & gc_bit(gc)) != 0)
+        for (const GcState &s : gcs_)
+            if (s.gc == gc) {
+                lineWidth = s.lineWidth;
+                clipped = s.clipped;
+                break;
+            }
     return requests_.emplace_back(Request{op, true, clipped, lineWidth, gc, {v0, v1, v2, v3}, 0, 0});
 }
 
@@ -295,7 +298,7 @@ bool FrameRecord::same_requests(const FrameRecord &other) const
            std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph);
 }
 
-void FrameRecord::leave_out_hidden(int width, int height)
+std::size_t FrameRecord::leave_out_hidden(int width, int height)
 {
     CoverMap cover(cover_, coveredRows_, width, height);
     arcKept_.assign(arcs_.size(), 1);
@@ -414,6 +417,8 @@ void FrameRecord::leave_out_hidden(int width, int height)
             break;  // the GC's state for the requests after it
         }
     }
+    return static_cast<std::size_t>(
+        std::count_if(requests_.begin(), requests_.end(), [](const Request &r) { return !r.kept; }));
 }
 
 void FrameRecord::send(Canvas &to)
@@ -523,7 +528,12 @@ bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigne
 {
     if (frames.lastSent && frames.lastGeneration == generation && frames.now.same_requests(frames.last))
         return false;
-    frames.now.leave_out_hidden(width, height);
+    constexpr std::size_t kWorthIt = 50;  // one request in this many left out
+    constexpr int kRests = 7;
+    if (frames.thinningRests > 0)
+        --frames.thinningRests;
+    else if (frames.now.leave_out_hidden(width, height) * kWorthIt < frames.now.requests())
+        frames.thinningRests = kRests;
     frames.now.send(to);
     frames.now.swap_requests(frames.last);
     frames.lastGeneration = generation;

@@ -47,8 +47,8 @@ public:
     bool same_requests(const FrameRecord &other) const;
 
     // Leaves out the requests that later ones paint over on a width x height
-    // drawable; until the next clear.
-    void leave_out_hidden(int width, int height);
+    // drawable, until the next clear; returns how many it left out whole.
+    std::size_t leave_out_hidden(int width, int height);
 
     // Sends the requests kept, in order.
     void send(Canvas &to);
@@ -56,6 +56,8 @@ public:
     // Trades the recorded requests with another record's; what each knows of
     // the GCs stays.
     void swap_requests(FrameRecord &other);
+
+    std::size_t requests() const { return requests_.size(); }
 
     // Drawing requests (list items counted one by one) recorded and kept.
     std::size_t items() const;
@@ -109,6 +111,11 @@ private:
     std::vector<XChar2b> wide_;
     std::vector<PixelBox> inks_;  // where each text's ink may lie
     std::vector<GcState> gcs_;  // the GCs whose line width or clip a frame set
+    std::uint64_t gcBits_ = 0;  // gc_bit of each of them
+    static std::uint64_t gc_bit(GC gc)
+    {
+        return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(gc) >> 4) & 63);
+    }
     std::vector<std::uint64_t> cover_;  // the pixels painted for certain, a bit each
     std::vector<std::uint8_t> coveredRows_;
     std::vector<XArc> scratch_;
@@ -124,10 +131,15 @@ struct FrameRecords {
     FrameRecord last;
     unsigned long lastGeneration;  // of the drawable and GCs it was sent to
     bool lastSent;
+    // Frames still to be sent unthinned: a view where thinning found next to
+    // nothing (galaxies seen from outside) is not searched every frame.
+    int thinningRests;
 };
 
 // Sends the frame recorded in `now` to `to`, a width x height drawable whose
 // surfaces (pixmap and GCs) are of the given generation, leaving out the
 // requests later ones paint over; unless it repeats the last frame sent to
 // those surfaces, which the drawable still shows. True when it was sent.
+// When thinning leaves out less than one request in 50, the next 7 frames
+// go unthinned; they show the same pixels either way.
 bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigned long generation);
