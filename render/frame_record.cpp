@@ -50,6 +50,7 @@ void FrameRecord::clear()
     wide_.clear();
     inks_.clear();
     coverEnd_ = 0;
+    coverArea_ = 0;
 }
 
 FrameRecord::GcState &FrameRecord::state(GC gc)
@@ -78,22 +79,25 @@ FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int
     return requests_.emplace_back(Request{op, true, clipped, lineWidth, gc, {v0, v1, v2, v3}, 0, 0});
 }
 
-void FrameRecord::may_cover(bool covers)
+void FrameRecord::may_cover(double area)
 {
-    if (covers && !requests_.back().clipped)
+    if (area > 0 && !requests_.back().clipped) {
         coverEnd_ = requests_.size();
+        if (requests_.size() > 1)  // nothing lies under the first
+            coverArea_ += area;
+    }
 }
 
 void FrameRecord::fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height)
 {
     add(Op::FillRectangle, gc, x, y, static_cast<int>(width), static_cast<int>(height));
-    may_cover(true);
+    may_cover(static_cast<double>(width) * height);
 }
 
 void FrameRecord::fill_arc(GC gc, int x, int y, unsigned width, unsigned height)
 {
     add(Op::FillArc, gc, x, y, static_cast<int>(width), static_cast<int>(height));
-    may_cover(width == height && width >= kCoveringSize);
+    may_cover(width == height && width >= kCoveringSize ? static_cast<double>(width) * height : 0);
 }
 
 void FrameRecord::draw_arc(GC gc, int x, int y, unsigned width, unsigned height)
@@ -107,7 +111,11 @@ void FrameRecord::fill_arcs(GC gc, XArc *arcs, int count)
     r.first = static_cast<int>(arcs_.size());
     r.count = count;
     arcs_.insert(arcs_.end(), arcs, arcs + count);
-    may_cover(std::any_of(arcs, arcs + count, [](const XArc &a) { return a.width >= kCoveringSize; }));
+    double area = 0;
+    for (int i = 0; i < count; ++i)
+        if (arcs[i].width == arcs[i].height && arcs[i].width >= kCoveringSize)
+            area += static_cast<double>(arcs[i].width) * arcs[i].height;
+    may_cover(area);
 }
 
 void FrameRecord::draw_arcs(GC gc, XArc *arcs, int count)
@@ -132,9 +140,11 @@ void FrameRecord::fill_rectangles(GC gc, XRectangle *rectangles, int count)
     r.first = static_cast<int>(rects_.size());
     r.count = count;
     rects_.insert(rects_.end(), rectangles, rectangles + count);
-    may_cover(std::any_of(rectangles, rectangles + count, [](const XRectangle &q) {
-        return q.width >= kCoveringSize && q.height >= kCoveringSize;
-    }));
+    double area = 0;
+    for (int i = 0; i < count; ++i)
+        if (rectangles[i].width >= kCoveringSize && rectangles[i].height >= kCoveringSize)
+            area += static_cast<double>(rectangles[i].width) * rectangles[i].height;
+    may_cover(area);
 }
 
 void FrameRecord::draw_points(GC gc, XPoint *points, int count)
@@ -442,18 +452,16 @@ void FrameRecord::swap_requests(FrameRecord &other)
     wide_.swap(other.wide_);
     inks_.swap(other.inks_);
     std::swap(coverEnd_, other.coverEnd_);
+    std::swap(coverArea_, other.coverArea_);
 }
 
 bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigned long generation)
 {
     if (frames.lastSent && frames.lastGeneration == generation && frames.now.same_requests(frames.last))
         return false;
-    constexpr std::size_t kWorthIt = 50;  // one request in this many left out
-    constexpr int kRests = 7;
-    if (frames.thinningRests > 0)
-        --frames.thinningRests;
-    else if (frames.now.leave_out_hidden(width, height) * kWorthIt < frames.now.requests())
-        frames.thinningRests = kRests;
+    constexpr double kWorthIt = 0.25;  // of the drawable, covered by large fills
+    if (frames.now.covering_area() >= kWorthIt * width * height)
+        frames.now.leave_out_hidden(width, height);
     frames.now.send(to);
     frames.now.swap_requests(frames.last);
     frames.lastGeneration = generation;

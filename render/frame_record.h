@@ -57,7 +57,9 @@ public:
     // the GCs stays.
     void swap_requests(FrameRecord &other);
 
-    std::size_t requests() const { return requests_.size(); }
+    // The pixels that the large fills after the first request may cover,
+    // counted once for each.
+    double covering_area() const { return coverArea_; }
 
     // Drawing requests (list items counted one by one) recorded and kept.
     std::size_t items() const;
@@ -96,8 +98,9 @@ private:
     };
 
     Request &add(Op op, GC gc, int v0, int v1, int v2, int v3);
-    // Notes that the request just added may cover what came before it.
-    void may_cover(bool covers);
+    // Notes that the request just added may cover that many pixels of what
+    // came before it (0: none).
+    void may_cover(double area);
     GcState &state(GC gc);
     FontText text_of(const Request &r) const;
 
@@ -122,6 +125,7 @@ private:
     // One past the last request that may cover others: the ones after it
     // have nothing over them.
     std::size_t coverEnd_ = 0;
+    double coverArea_ = 0;  // the boxes of those requests, added up
 };
 
 // The frame being drawn and the last one sent, owned by whoever draws frames
@@ -131,15 +135,13 @@ struct FrameRecords {
     FrameRecord last;
     unsigned long lastGeneration;  // of the drawable and GCs it was sent to
     bool lastSent;
-    // Frames still to be sent unthinned: a view where thinning found next to
-    // nothing (galaxies seen from outside) is not searched every frame.
-    int thinningRests;
 };
 
 // Sends the frame recorded in `now` to `to`, a width x height drawable whose
 // surfaces (pixmap and GCs) are of the given generation, leaving out the
 // requests later ones paint over; unless it repeats the last frame sent to
 // those surfaces, which the drawable still shows. True when it was sent.
-// When thinning leaves out less than one request in 50, the next 7 frames
-// go unthinned; they show the same pixels either way.
+// A frame whose large fills (after the first request) add up to less than
+// a quarter of the drawable hides too little to be worth the search, and
+// goes unthinned: the pixels are the same either way.
 bool send_frame(FrameRecords &frames, Canvas &to, int width, int height, unsigned long generation);
