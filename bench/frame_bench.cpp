@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "navigation/viewpoint.h"
+#include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"
@@ -112,19 +113,27 @@ double cpu_now()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A frame is drawn into a frame record, thinned and sent, as the widget
+// sends it; each frame counts as drawn on new surfaces, so that a frame
+// repeating the last one is sent all the same and every frame is timed.
+FrameRecords frames{};
+unsigned long generation = 0;
+
 void frame(Display *, Window win, MainScreenPart &part)
 {
     recorder->recording = recording;
     recorder->target = muted ? nullptr : xCanvas;
-    if (!recording && !muted) {
-        xCanvas->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-        draw_scene(part, frame_inputs(part), *xCanvas);
+    Canvas &out = recording || muted ? static_cast<Canvas &>(*recorder) : *xCanvas;
+    FrameRecord &f = frames.now;
+    f.clear();
+    f.measure = &out;
+    f.fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
+    draw_scene(part, frame_inputs(part), f);
+    send_frame(frames, out, kWidth, kHeight, ++generation);
+    if (!recording && !muted)
         XCopyArea(xCanvas->display, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
-        return;
-    }
-    recorder->fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    draw_scene(part, frame_inputs(part), *recorder);
-    recorder->copy_area(part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
+    else
+        recorder->copy_area(part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);
 }
 
 void replay(Display *dpy)
@@ -161,6 +170,10 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
             d.bytes(&recorder->segments[r.first], sizeof(XSegment) * static_cast<std::size_t>(r.v[0]));
         if (r.call == Call::FillArcs || r.call == Call::DrawArcs)
             d.bytes(&recorder->arcs[r.first], sizeof(XArc) * static_cast<std::size_t>(r.v[0]));
+        if (r.call == Call::FillRectangles)
+            d.bytes(&recorder->rectangles[r.first], sizeof(XRectangle) * static_cast<std::size_t>(r.v[0]));
+        if (r.call == Call::DrawPoints)
+            d.bytes(&recorder->points[r.first], sizeof(XPoint) * static_cast<std::size_t>(r.v[0]));
     }
     auto star = [&](const Star &s) {
         d.add(s.viewPosition);
@@ -234,6 +247,26 @@ void fly(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u,
     }
 }
 
+// Inside one galaxy of many stars, as a start in it leaves the viewer:
+// turning and drifting towards the centre, the cursor wandering.
+template <typename AfterFrame>
+void fly_inside(Display *dpy, Window win, MainScreenPart &part, Viewpoint &vp, AfterFrame after)
+{
+    part.flight.velocity = 1;
+    for (int i = 0; i < 40; ++i) {
+        part.flight.cursorDx = static_cast<int>(180 * std::sin(i * 0.11));
+        part.flight.cursorDy = static_cast<int>(120 * std::cos(i * 0.13));
+        turn(vp, 0.021, i < 20 ? 0.013 : -0.017);
+        const Vec3 &f = vp.forward;
+        vec3_add(vp.levels[vp.depth].position, f.x * 0.004, f.y * 0.004, f.z * 0.004);
+        recorder->clear();
+        recording = true;
+        frame(dpy, win, part);
+        recording = false;
+        after();
+    }
+}
+
 std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
 {
     Digest d;
@@ -241,29 +274,32 @@ std::uint64_t flight_digest(Display *dpy, Window win, MainScreenPart &part, cons
     return d.h;
 }
 
-// The same flight, with the pixmap read back after every frame: what the
-// frames show, whatever requests drew it.
+// The pixmap as read back: what a frame shows, whatever requests drew it.
+void digest_pixmap(Digest &d, Display *dpy, const MainScreenPart &part)
+{
+    XImage *image = XGetImage(dpy, part.pixmap, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    const unsigned long mask = image->depth >= 32 ? ~0UL : (1UL << image->depth) - 1;
+    for (int y = 0; y < kHeight; ++y) {
+        const char *row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+        if (image->bits_per_pixel == 32) {
+            for (int x = 0; x < kWidth; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, row + 4 * x, 4);
+                d.add(static_cast<std::uint32_t>(p & mask));
+            }
+        } else {
+            for (int x = 0; x < kWidth; ++x)
+                d.add(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));
+        }
+    }
+    XDestroyImage(image);
+}
+
+// The flight with the pixmap read back after every frame.
 std::uint64_t pixel_digest(Display *dpy, Window win, MainScreenPart &part, const FrameUniverse &u, Viewpoint &vp)
 {
     Digest d;
-    fly(dpy, win, part, u, vp, [&] {
-        XImage *image = XGetImage(dpy, part.pixmap, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-        const unsigned long mask = image->depth >= 32 ? ~0UL : (1UL << image->depth) - 1;
-        for (int y = 0; y < kHeight; ++y) {
-            const char *row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
-            if (image->bits_per_pixel == 32) {
-                for (int x = 0; x < kWidth; ++x) {
-                    std::uint32_t p;
-                    std::memcpy(&p, row + 4 * x, 4);
-                    d.add(static_cast<std::uint32_t>(p & mask));
-                }
-            } else {
-                for (int x = 0; x < kWidth; ++x)
-                    d.add(static_cast<std::uint32_t>(XGetPixel(image, x, y) & mask));
-            }
-        }
-        XDestroyImage(image);
-    });
+    fly(dpy, win, part, u, vp, [&] { digest_pixmap(d, dpy, part); });
     return d.h;
 }
 
@@ -311,12 +347,13 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         constexpr const char *kNames[] = {"FillArc",       "DrawArc",       "FillArcs",     "DrawArcs",
                                           "DrawSegments",  "DrawString",    "TextWidth",    "SetLineAttributes",
                                           "FillRectangle", "CopyArea",      "DrawLine",     "SetClip",
-                                          "DrawString16",  "TextWidth16"};
+                                          "DrawString16",  "TextWidth16",   "FillRectangles", "DrawPoints"};
         std::size_t calls[std::size(kNames)] = {}, items[std::size(kNames)] = {};
         for (const Recorded &r : recorded) {
             const auto k = static_cast<std::size_t>(r.call);
             ++calls[k];
-            const bool lists = r.call == Call::FillArcs || r.call == Call::DrawArcs || r.call == Call::DrawSegments;
+            const bool lists = r.call == Call::FillArcs || r.call == Call::DrawArcs || r.call == Call::DrawSegments ||
+                               r.call == Call::FillRectangles || r.call == Call::DrawPoints;
             items[k] += lists ? static_cast<std::size_t>(r.v[0]) : 1;
         }
         for (std::size_t k = 0; k < std::size(kNames); ++k)
@@ -377,15 +414,25 @@ void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int stars
     vp.levels[0].position = {0, 0.1, -1.6};
 }
 
+// One galaxy of that many stars, the viewer inside it.
+void build_inside(FrameUniverse &universe, Viewpoint &vp, int stars)
+{
+    build_scene(universe, vp, 1, stars);
+    enter_first_galaxy(universe, vp);
+}
+
 }  // namespace
 
-// usage: frame_bench [--digest | --pixels | --frames [n] | --scene-only [frames] | --scale | --big-galaxy |
-//                     galaxies stars-per-galaxy]
+// usage: frame_bench [--digest | --pixels | --frames [n [inside-stars]] | --scene-only [frames] | --scale | --big-galaxy |
+//                     --inside [stars] | galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
     // --scene-only [frames]: just the scene code, X calls skipped, for a profiler.
     // --digest: a fingerprint of every result of a flight, nothing timed.
-    // --pixels: a fingerprint of the pixmap after every frame of that flight.
+    // --pixels: a fingerprint of the pixmap after every frame of that flight,
+    //   and one of a flight inside a galaxy of 65,536 stars.
+    // --inside [stars]: the frame and its replay with the viewer inside one
+    //   galaxy of that many stars (default 16,384).
     // --scale: the frame cost at about 1k, 5k and 20k stars in reach.
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool sceneOnly = mode == "--scene-only";
@@ -428,11 +475,27 @@ int main(int argc, char **argv)
     if (pixelsOnly) {
         std::printf("pixel digest: %016llx\n",
                     static_cast<unsigned long long>(pixel_digest(dpy, win, part, universe, vp)));
+        build_inside(universe, vp, 65536);
+        Digest inside;
+        fly_inside(dpy, win, part, vp, [&] { digest_pixmap(inside, dpy, part); });
+        std::printf("pixel digest inside 65536 stars: %016llx\n", static_cast<unsigned long long>(inside.h));
         return 0;
     }
 
-    if (mode == "--frames") {  // whole frames with their X calls, for a profiler
+    if (mode == "--inside") {
+        const int stars = argc > 2 ? std::max(1, std::atoi(argv[2])) : 16384;
+        build_inside(universe, vp, stars);
+        const Costs c = measure(dpy, win, part, universe, true);
+        std::printf("inside one galaxy: client CPU per frame %.3f ms, raw replay %.3f ms, scene code alone %.3f ms\n",
+                    c.frame * 1e3, c.replay * 1e3, c.sceneOnly * 1e3);
+        XCloseDisplay(dpy);
+        return 0;
+    }
+
+    if (mode == "--frames") {  // whole frames with their X calls, for a profiler; inside a galaxy of so many stars
         const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+        if (argc > 3)
+            build_inside(universe, vp, std::max(1, std::atoi(argv[3])));
         for (int i = 0; i < frames; ++i)
             frame(dpy, win, part);
         XSync(dpy, False);

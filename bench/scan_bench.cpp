@@ -3,6 +3,9 @@
 // opendir/readdir/lstat/readlink loop, alternately, and the medians compared.
 // Also reports the memory a scanned star holds, now and as the layout before
 // one block per galaxy held the same stars.
+// With --rss, instead: the resident memory the process gains over one scan
+// of a directory of 65,536 empty files with maxStars raised to that, per
+// star (the galaxy's block stays; the scan's scratch should not).
 //
 // With --tree DIR: every directory directly below DIR (as /usr/share/doc
 // holds one per package) scanned through the scanner's worker threads, all
@@ -11,6 +14,7 @@
 //
 // usage: scan_bench [parent-directory [rounds]]   (default /tmp, 3000)
 //        scan_bench --tree DIR [rounds]           (default 9)
+//        scan_bench --rss [parent-directory]
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -203,6 +207,53 @@ Bytes held_before(const Star &g)
     return b;
 }
 
+// Resident bytes of this process.
+long resident_bytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+int resident_per_star(const std::string &parent)
+{
+    constexpr int kFiles = 65536;
+    std::string pattern = parent + "/dirnaut-rss-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror(pattern.c_str());
+        return 1;
+    }
+    const std::string dir = pattern;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string path = dir + "/entry_" + std::to_string(i);
+        close(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    }
+    char name[] = "big";
+    std::string path = dir + "/";
+    Star g{};
+    g.name = name;
+    g.kind = STAR_GALAXY;
+    g.readable = 1;
+    g.size = 1;
+    g.path = path.data();
+    malloc_trim(0);
+    const long before = resident_bytes();
+    scan_dir(&g, kFiles);
+    const long after = resident_bytes();
+    const int stars = g.childCount;
+    release_galaxy(&g);
+    for (int i = 0; i < kFiles; ++i)
+        unlink((dir + "/entry_" + std::to_string(i)).c_str());
+    rmdir(dir.c_str());
+    std::printf("scan of %d entries: resident memory grew by %ld bytes, %.1f per star (goal 250 or less)\n", stars,
+                after - before, static_cast<double>(after - before) / stars);
+    return 0;
+}
+
 }  // namespace
 
 struct Spread {
@@ -268,6 +319,8 @@ int main(int argc, char **argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--tree") == 0)
         return scan_tree(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 9);
+    if (argc > 1 && std::string(argv[1]) == "--rss")
+        return resident_per_star(argc > 2 ? argv[2] : "/tmp");
     const std::string parent = argc > 1 ? argv[1] : "/tmp";
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3000;
     std::string pattern = parent + "/dirnaut-bench-XXXXXX";

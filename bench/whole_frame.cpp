@@ -6,10 +6,14 @@
 // sending the new stream, in turns first. Run by bench/whole_frame.sh, which
 // starts that Xvfb.
 //
-// usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid
+// usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]
 //   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
 //   doc: /usr/share/doc read as the universe (its galaxies scanned as the
 //        viewer comes close, by the program's own scans), seen from inside
+//   in4k, in16k, in64k: one galaxy of 4,096, 16,384 or 65,536 stars, the
+//        viewer inside it as a start in it (with a raised maxStars) leaves it
+//   new: only the blocks of the new stream, one per round (to set one build
+//        beside another, each run by turns on the same server)
 // Prints a line "round stream client-ms server-ms stars" per block.
 
 #include <X11/IntrinsicP.h>
@@ -62,18 +66,23 @@ double process_cpu(const std::string &pid)
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The frame tick's drawing: clear, scene, instruments, copy. The synthetic
-// universe's requests are left posted and never served (its stars are not the
-// scan's allocations), as in frame_bench.
-void draw_frame(Widget w)
+// The frame tick's drawing: clear, scene, instruments, copy; the stream of
+// today straight to the server, the new one through the widget's frame
+// record. The synthetic universe's requests are left posted and never served
+// (its stars are not the scan's allocations), as in frame_bench.
+void step_and_draw(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
     navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
     const FrameInputs in = frame_inputs(ms);
-    ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-    draw_scene(ms, in, *ms.canvas);
-    hud_draw(hud_frame(ms, in, ms.canvas));
-    surfaces_expose(w, nullptr, nullptr);
+    if (ms.scene->context.sendEveryRequest) {
+        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
+        draw_scene(ms, in, *ms.canvas);
+        hud_draw(hud_frame(ms, in, ms.canvas));
+        surfaces_expose(w, nullptr, nullptr);
+    } else {
+        draw_frame(w, in);
+    }
     XFlush(XtDisplay(w));
 }
 
@@ -90,14 +99,15 @@ long stars_in_reach(const Star &g)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc rounds frames-per-block xvfb-pid\n");
+    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "new")) {
+        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]\n");
         return 1;
     }
     const std::string scene = argv[1];
     const int rounds = std::atoi(argv[2]);
     const int frames = std::atoi(argv[3]);
     const std::string xvfb = argv[4];
+    const bool newOnly = argc == 6;
 
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
@@ -105,12 +115,15 @@ int main(int argc, char **argv)
     e2e::XtApp app;
     const Widget w = app.create_screen(640, 480);
     // After the widget, which starts a universe of its own.
+    const int inside = scene == "in4k" ? 4096 : scene == "in16k" ? 16384 : scene == "in64k" ? 65536 : 0;
     if (real) {
         reset_root_galaxy();
         rootGalaxy.path = docPath;
         UniverseHook silent;
         process_requests(&rootGalaxy, silent);
         resolve_wormholes(&rootGalaxy);
+    } else if (inside > 0) {
+        build_frame_universe(universe, 1, inside);
     } else {
         build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
     }
@@ -118,22 +131,26 @@ int main(int argc, char **argv)
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;
     ms.flight.viewpoint.levels[0].position = real ? Vec3{0.05, 0.1, -0.5} : Vec3{0, 0.1, -1.6};
+    if (inside > 0)
+        enter_first_galaxy(universe, ms.flight.viewpoint);
     // Turns left and right by turns: never a frame at rest.
     auto frame = [&](int i) {
         ms.flight.cursorDx = i % 2 == 0 ? 60 : -60;
         if (real)
             frame_tick(w);  // the whole frame, with the request pass
         else
-            draw_frame(w);
+            step_and_draw(w);
     };
-    for (int i = 0; i < 60; ++i)  // scans and releases settle
+    // Scans and releases settle; a synthetic galaxy has none, and its first
+    // frames warm the caches only.
+    for (int i = 0, warm = inside > 0 ? 4 : 60; i < warm; ++i)
         frame(i);
     XSync(app.display(), False);
 
     const long stars = stars_in_reach(rootGalaxy);
     for (int round = 0; round < rounds; ++round)
-        for (int block = 0; block < 2; ++block) {
-            ms.scene->context.sendEveryRequest = (round + block) % 2 == 0;
+        for (int block = newOnly ? 1 : 0; block < 2; ++block) {
+            ms.scene->context.sendEveryRequest = !newOnly && (round + block) % 2 == 0;
             const double c0 = cpu_now(), s0 = process_cpu(xvfb);
             for (int i = 0; i < frames; ++i)
                 frame(i);

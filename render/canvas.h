@@ -14,6 +14,11 @@ struct FontText {
     int count;
 };
 
+// An inclusive box of pixels.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 // The few drawing calls that the scene, the instruments and the messages
 // make, on one drawable. The program draws through an XCanvas; tests and
 // benchmarks record the calls or drop them, and need no display for it.
@@ -27,6 +32,8 @@ public:
     virtual void fill_arcs(GC gc, XArc *arcs, int count) = 0;
     virtual void draw_arcs(GC gc, XArc *arcs, int count) = 0;
     virtual void draw_segments(GC gc, XSegment *segments, int count) = 0;
+    virtual void fill_rectangles(GC gc, XRectangle *rectangles, int count) = 0;
+    virtual void draw_points(GC gc, XPoint *points, int count) = 0;
     virtual void draw_line(GC gc, int x1, int y1, int x2, int y2) = 0;
     virtual void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) = 0;
     // Later drawing with gc reaches only the area.
@@ -39,6 +46,10 @@ public:
     virtual int text_width(const XFontStruct *font, const FontText &text) = 0;
     // With the baseline's left end at (x, y), in the GC's font.
     virtual void draw_text(GC gc, int x, int y, const FontText &text) = 0;
+    // The same, for a text whose ink lies wholly inside the box: a canvas
+    // that keeps a frame before sending it may leave the text out when later
+    // drawing of the frame paints over all of that box.
+    virtual void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &ink) = 0;
 
 protected:
     ~Canvas() = default;

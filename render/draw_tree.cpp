@@ -21,6 +21,7 @@ namespace {
 constexpr double kLabelFactor = 100.0;   // a galaxy's label height per unit of apparent size
 constexpr int kMaxLineWidth = 255;
 constexpr double kTangentFactor = 0.2;   // a wormhole's tangent length in span-galaxy radii
+constexpr long kFetchAhead = 8;          // children fetched ahead of their drawing
 
 void draw_star(Scene &scene, Star *star, const Vec3 &v, int side);
 
@@ -34,6 +35,13 @@ void draw_children(Scene &scene, Star *galaxy, int side)
     const PlanetPen pen = planet_pen(scene, side);
     const long end = static_cast<long>(stack.size);
     for (long i = base; i < end; ++i) {
+        // The children lie in depth order, not in memory order: each star and
+        // its name are fetched ahead of their turn, or a big galaxy's drawing
+        // waits on memory most of its time.
+        if (i + kFetchAhead < end)
+            __builtin_prefetch(stack.entries[i + kFetchAhead].star);
+        if (i + kFetchAhead / 2 < end)
+            __builtin_prefetch(stack.entries[i + kFetchAhead / 2].star->name);
         // Copied out: a nested galaxy may grow, and so move, the stack.
         const ChildEntry entry = stack.entries[i];
         if (entry.star->kind == STAR_PLANET) {

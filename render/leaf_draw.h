@@ -37,14 +37,17 @@ inline void draw_label(const RenderContext &rc, const Star *star, const LabelFon
     const int i = choose_label_font(set->heights, set->count, wanted);
     if (set->fonts[i] == nullptr)
         return;
+    const short sy = clamp_to_short(y);
+    if (!sends(rc, string_rows_meet(set->fonts[i], sy, rc.view.height)))
+        return;  // above or below the pixmap, however long
     Canvas &canvas = *rc.canvas;
     const int length = static_cast<int>(std::strlen(star->name));
     const FontText text = canvas.text_form(set->fonts[i], star->name, length);
     const int w = canvas.text_width(set->fonts[i], text);
     const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
-    const short sy = clamp_to_short(y);
-    if (sends(rc, string_paints(set->fonts[i], sx, sy, w, rc.view.width, rc.view.height)))
-        canvas.draw_text(set->gcs[i], sx, sy, text);
+    const PixelBox ink = string_ink(set->fonts[i], sx, sy, w, rc.view.width);
+    if (sends(rc, box_meets(ink.x0, ink.y0, ink.x1, ink.y1, rc.view.width, rc.view.height)))
+        canvas.draw_text_within(set->gcs[i], sx, sy, text, ink);
 }
 
 // What drawing a planet reads besides the planet, gathered once per galaxy:

@@ -46,14 +46,39 @@ bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, const Viewport
     return box_off_pixmap({v.x - r, v.y - r, v.z - r}, {v.x + r, v.y + r, v.z + r}, lineWidth, view);
 }
 
-bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)
+bool string_rows_meet(const XFontStruct *font, int y, int height)
+{
+    const PixelBox ink = string_ink(font, 0, y, 0, 0);
+    return ink.y1 >= 0 && ink.y0 < height;
+}
+
+PixelBox string_ink(const XFontStruct *font, int x, int y, int textWidth, int width)
 {
     const int ascent = std::max(font->ascent, static_cast<int>(font->max_bounds.ascent));
     const int descent = std::max(font->descent, static_cast<int>(font->max_bounds.descent));
+    const int top = y - ascent - 1, bottom = y + descent + 1;
     if (font->min_bounds.width < 0)
-        return box_meets(0, long{y} - ascent - 1, width, long{y} + descent + 1, width, height);
+        return {0, top, width, bottom};
     // Every character's origin lies between x and x + textWidth.
-    const long left = long{x} + std::min(0, static_cast<int>(font->min_bounds.lbearing)) - 1;
-    const long right = long{x} + std::max(0, textWidth) + std::max(0, static_cast<int>(font->max_bounds.rbearing)) + 1;
-    return box_meets(left, long{y} - ascent - 1, right, long{y} + descent + 1, width, height);
+    const int left = x + std::min(0, static_cast<int>(font->min_bounds.lbearing)) - 1;
+    const int right = x + std::max(0, textWidth) + std::max(0, static_cast<int>(font->max_bounds.rbearing)) + 1;
+    return {left, top, right, bottom};
+}
+
+bool filled_circle_row(int x, int y, unsigned size, int py, int &from, int &to)
+{
+    constexpr double kMargin = 1.0;  // a pixel inside the circle, for the server's rounding
+    const double r = size / 2.0, inner = r - kMargin;
+    const double dy = py + 0.5 - (y + r);
+    if (!(std::fabs(dy) <= inner))
+        return false;
+    const double half = std::sqrt(inner * inner - dy * dy);
+    const double cx = x + r;
+    // A pixel's centre is half a pixel right of its number.
+    const double a = std::ceil(cx - half - 0.5), b = std::floor(cx + half - 0.5);
+    if (!(a <= b))
+        return false;
+    from = static_cast<int>(a);
+    to = static_cast<int>(b);
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "base/vec3.h"
 #include "base/viewport.h"
+#include "render/canvas.h"
 
 // Whether a drawing request can change a pixel of a width x height pixmap.
 // The X server spends time on every request, whatever it draws, so the scene
@@ -49,5 +50,23 @@ bool ball_off_pixmap(const Vec3 &v, double radius, int lineWidth, const Viewport
 
 // A string with its origin at x, y (the baseline) and textWidth its width in
 // the font: its ink lies within the font's bearings and extents of that
-// stretch. A font with a negative character width is never judged.
-bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height);
+// stretch, a pixel more on every side. With a negative character width in
+// the font, only its rows are known: the box spans the pixmap's width.
+PixelBox string_ink(const XFontStruct *font, int x, int y, int textWidth, int width);
+
+// Whether the rows of that box meet a pixmap of that height: a label whose
+// rows do not is not even measured.
+bool string_rows_meet(const XFontStruct *font, int y, int height);
+
+// Whether that box meets the pixmap.
+inline bool string_paints(const XFontStruct *font, int x, int y, int textWidth, int width, int height)
+{
+    const PixelBox ink = string_ink(font, x, y, textWidth, width);
+    return box_meets(ink.x0, ink.y0, ink.x1, ink.y1, width, height);
+}
+
+// The pixels of row py that a filled circle (an arc filled in the box x, y,
+// size x size) paints for certain: from..to, false when there are none. Those
+// whose centre lies a pixel or more inside the circle; the server's own
+// rasterisation may set a few more (tests/render/cover_xtest.cpp).
+bool filled_circle_row(int x, int y, unsigned size, int py, int &from, int &to);

@@ -2,6 +2,43 @@
 
 #include <algorithm>
 
+#include "render/small_planet.h"
+
+namespace {
+
+// The discs' pixels that their rims leave, as rectangles in gc.
+void send_discs(Canvas &canvas, GC gc, const XArc *arcs, int count)
+{
+    XRectangle rects[PlanetBatch::kMax * 3];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const SmallPlanetShape &shape = small_planet_shape(arcs[i].width);
+        for (int k = 0; k < shape.rectCount; ++k) {
+            const XRectangle &r = shape.rects[k];
+            rects[n++] = {static_cast<short>(arcs[i].x + r.x), static_cast<short>(arcs[i].y + r.y), r.width, r.height};
+        }
+    }
+    if (n > 0)
+        canvas.fill_rectangles(gc, rects, n);
+}
+
+// The rims' pixels, as points in the rim's GC.
+void send_rims(Canvas &canvas, GC gc, const XArc *arcs, int count)
+{
+    XPoint points[PlanetBatch::kMax * 16];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const SmallPlanetShape &shape = small_planet_shape(arcs[i].width);
+        for (int k = 0; k < shape.pointCount; ++k)
+            points[n++] = {static_cast<short>(arcs[i].x + shape.points[k].x),
+                           static_cast<short>(arcs[i].y + shape.points[k].y)};
+    }
+    if (n > 0)
+        canvas.draw_points(gc, points, n);
+}
+
+}  // namespace
+
 void planet_batch_flush(PlanetBatch &batch, Canvas &canvas, GC rim)
 {
     constexpr int kLayers = PlanetBatch::kLayers, kColours = PlanetBatch::kColours;
@@ -37,9 +74,9 @@ void planet_batch_flush(PlanetBatch &batch, Canvas &canvas, GC rim)
         for (int colour = 0; colour < batch.colourCount; ++colour) {
             const int k = layer * kColours + colour;
             if (disc[k + 1] > disc[k])
-                canvas.fill_arcs(batch.colours[colour], discs + disc[k], disc[k + 1] - disc[k]);
+                send_discs(canvas, batch.colours[colour], discs + disc[k], disc[k + 1] - disc[k]);
         }
-        canvas.draw_arcs(rim, rims + rimAt[layer], rimAt[layer + 1] - rimAt[layer]);
+        send_rims(canvas, rim, rims + rimAt[layer], rimAt[layer + 1] - rimAt[layer]);
     }
     batch.count = 0;
     batch.layers = 0;

@@ -15,7 +15,9 @@
 // a planet drawn over another lies in a later layer. The layers are sent in
 // order, each as its discs by colour and then its rims in one request:
 // requests that touch disjoint pixels give the same pixels in any order, and
-// each planet's disc still goes before its own rim.
+// each planet's disc still goes before its own rim. The discs go as the
+// rectangles and the rims as the points that the server's arcs would set
+// (render/small_planet.h).
 struct PlanetBatch {
     static constexpr int kMax = 256;
     static constexpr int kColours = 8;
@@ -49,8 +51,8 @@ void planet_batch_resize(PlanetBatch &batch, Canvas &canvas, GC rim, int columns
 int planet_batch_colour(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc);
 
 // Gathers a planet whose disc (gc, or null for none) and thin rim share the
-// box x, y, size x size on a width x height pixmap, with size at most 6 (the
-// planets too small for a label). Inline: it runs for most planets of a frame.
+// box x, y, size x size on a width x height pixmap, with size at most
+// kSmallPlanetSize (6: the planets too small for a label). Inline: it runs for most planets of a frame.
 inline void planet_batch_add(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc, int x, int y,
                              unsigned size, int width, int height)
 {

@@ -32,6 +32,16 @@ void XCanvas::draw_segments(GC gc, XSegment *segments, int count)
     XDrawSegments(display, drawable, gc, segments, count);
 }
 
+void XCanvas::fill_rectangles(GC gc, XRectangle *rectangles, int count)
+{
+    XFillRectangles(display, drawable, gc, rectangles, count);
+}
+
+void XCanvas::draw_points(GC gc, XPoint *points, int count)
+{
+    XDrawPoints(display, drawable, gc, points, count, CoordModeOrigin);
+}
+
 void XCanvas::draw_line(GC gc, int x1, int y1, int x2, int y2)
 {
     XDrawLine(display, drawable, gc, x1, y1, x2, y2);

@@ -40,6 +40,17 @@ bool ensure_scratch(ScanScratch &scratch, int maxStars)
     return true;
 }
 
+// A scan of more stars than this gives its scratch back when it ends: the
+// pages it filled would otherwise stay with the program for the rest of the
+// run, as much again as the galaxy's own block. Smaller scans keep it.
+constexpr int kScratchKept = 4096;
+
+void give_back_scratch(ScanScratch &scratch, int filled)
+{
+    if (filled > kScratchKept)
+        free_scan_scratch(scratch);
+}
+
 struct ScanContext {
     const ScanJob &job;
     ScanScratch &scratch;
@@ -241,10 +252,11 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
 
     fit_stars(scratch.stars, n, envelope);
     result.children = make_children(scratch.stars, n);
-    if (result.children == nullptr) {
+    if (result.children == nullptr)
         discard_stars(scratch.stars, n);
+    give_back_scratch(scratch, n);
+    if (result.children == nullptr)
         return result;
-    }
     result.count = n;
     result.spanLevels = std::move(spans);
     return result;

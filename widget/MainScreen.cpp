@@ -9,6 +9,7 @@
 
 #include "navigation/flight.h"
 #include "navigation/viewpoint.h"
+#include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
@@ -133,7 +134,9 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
     // Scans after the start run on workers; a negative wait scans here.
     ms.scanner = ms.scanWait >= 0 ? new (std::nothrow) Scanner : nullptr;
-    if (ms.scene == nullptr || ms.canvas == nullptr || (ms.scanWait >= 0 && ms.scanner == nullptr))
+    ms.frames = new (std::nothrow) FrameRecords{};
+    if (ms.scene == nullptr || ms.canvas == nullptr || ms.frames == nullptr ||
+        (ms.scanWait >= 0 && ms.scanner == nullptr))
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
@@ -166,6 +169,8 @@ void Destroy(Widget w)
     ms.canvas = nullptr;
     delete ms.scanner;  // a scan still under way is left to finish on its own
     ms.scanner = nullptr;
+    delete ms.frames;
+    ms.frames = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

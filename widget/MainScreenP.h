@@ -16,6 +16,7 @@
 
 class Scanner;
 class XCanvas;
+struct FrameRecords;
 struct Scene;
 struct Star;
 
@@ -86,6 +87,7 @@ struct MainScreenPart {
     Scene *scene;      // the render context and the drawing's working records
     XCanvas *canvas;   // draws on the pixmap
     Scanner *scanner;  // scans directories off the frame's path; null with a negative scanWait
+    FrameRecords *frames;  // the frame being drawn and the last one sent
 
     // run-time state
     VelocityOp velocityOp;
@@ -97,7 +99,8 @@ struct MainScreenPart {
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from
-    unsigned long framesDrawn;         // counts the frames sent to the server
+    unsigned long framesDrawn;         // counts the frames drawn (not skipped at rest)
+    unsigned long framesSent;          // counts those sent to the server (not repeating the last)
     Boolean messageShown;              // a message lies over the window until the next frame
 };
 

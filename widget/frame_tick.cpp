@@ -4,6 +4,7 @@
 #include "navigation/steering.h"
 #include "navigation/view_placement.h"
 #include "render/draw_tree.h"
+#include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "universe/universe.h"
@@ -48,6 +49,24 @@ void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
     in.flight->velocity *= galaxy_transition(vp, found.entry);
 }
 
+bool draw_frame(Widget w, const FrameInputs &in)
+{
+    MainScreenPart &ms = screen_part(w);
+    FrameRecord &frame = ms.frames->now;
+    frame.clear();
+    frame.measure = ms.canvas;
+    frame.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
+    draw_scene(ms, in, frame);
+    // Read before the instruments clear it.
+    const bool message = ms.messageShown;
+    hud_draw(hud_frame(ms, in, &frame));
+
+    const bool sent = send_frame(*ms.frames, *ms.canvas, in.view.width, in.view.height, ms.surfaceGeneration);
+    if (sent || message)
+        surfaces_expose(w, nullptr, nullptr);
+    return sent;
+}
+
 void frame_tick(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
@@ -74,15 +93,9 @@ void frame_tick(Widget w)
     if (!frame_is_idle(ms.drawnFrame, key, ms.messageShown)) {
         remember_frame(ms.drawnFrame, key);
         ++ms.framesDrawn;
-        Canvas &canvas = *ms.canvas;
-        canvas.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-
-        draw_scene(ms, in, canvas);
-
-        // The instruments over the scene; this also re-enables the message overlay.
-        hud_draw(hud_frame(ms, in, &canvas));
-
-        surfaces_expose(w, nullptr, nullptr);
+        // A frame whose requests repeat the last one's (a view turned by
+        // less than a pixel) is drawn but not sent.
+        ms.framesSent += draw_frame(w, in);
     }
 
     // The directory requests the drawing posted; a scan shows its notice.

@@ -16,5 +16,11 @@ void frame_tick(Widget w);
 // the velocity with it.
 void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas);
 
+// The frame drawn from the inputs: the pixmap cleared, the scene and the
+// instruments drawn into the part's frame record, which is sent unless it
+// repeats the last frame sent; the window is refreshed when it was sent or
+// a message lies over it. True when the frame was sent.
+bool draw_frame(Widget w, const FrameInputs &in);
+
 // Limits the cursor offset to 0.8 of the half-size on each axis.
 void clamp_cursor(int &dx, int &dy, int centerX, int centerY);

@@ -85,7 +85,7 @@ TEST_F(Canvases, AReplayedFramePaintsWhatTheFramePainted)
     }
     // The scene and the instruments used the calls that carry lists, texts,
     // line attributes and clips: each is replayed with its arguments.
-    for (const Call c : {Call::FillArcs, Call::DrawArcs, Call::DrawSegments, Call::DrawString, Call::TextWidth,
+    for (const Call c : {Call::FillRectangles, Call::DrawPoints, Call::DrawSegments, Call::DrawString, Call::TextWidth,
                          Call::SetLineAttributes, Call::SetClip, Call::DrawLine, Call::FillRectangle})
         EXPECT_EQ(kinds.count(c), 1u) << static_cast<int>(c);
 }

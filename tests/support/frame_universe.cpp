@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "navigation/viewpoint.h"
+
 namespace {
 
 struct Lcg {
@@ -108,4 +110,13 @@ void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
             }
         }
     }
+}
+
+void enter_first_galaxy(FrameUniverse &u, Viewpoint &vp)
+{
+    Star &g = u.rootChildren.front();
+    const Vec3 at{0, 0, -0.8};
+    viewpoint_home(vp);
+    vp.levels[0].position = {g.position.x + g.size * at.x, g.position.y + g.size * at.y, g.position.z + g.size * at.z};
+    enter_galaxy(vp, &g, at, g.size);
 }

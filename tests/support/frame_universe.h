@@ -17,3 +17,10 @@ struct FrameUniverse {
 };
 
 void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy);
+
+struct Viewpoint;
+
+// Puts the viewer inside the universe's first galaxy as a start in it leaves
+// it: 0.8 of its radius in front of its centre, looking at it, the galaxy on
+// the stack. One galaxy of many stars with a raised maxStars looks like this.
+void enter_first_galaxy(FrameUniverse &u, Viewpoint &vp);

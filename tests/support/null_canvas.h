@@ -13,10 +13,13 @@ public:
     void fill_arcs(GC, XArc *, int) override {}
     void draw_arcs(GC, XArc *, int) override {}
     void draw_segments(GC, XSegment *, int) override {}
+    void fill_rectangles(GC, XRectangle *, int) override {}
+    void draw_points(GC, XPoint *, int) override {}
     void draw_line(GC, int, int, int, int) override {}
     void set_line_attributes(GC, unsigned, int, int, int) override {}
     void set_clip(GC, const XRectangle &) override {}
     FontText text_form(XFontStruct *, const char *text, int length) override { return {text, nullptr, length}; }
     int text_width(const XFontStruct *, const FontText &) override { return 0; }
     void draw_text(GC, int, int, const FontText &) override {}
+    void draw_text_within(GC, int, int, const FontText &, const PixelBox &) override {}
 };

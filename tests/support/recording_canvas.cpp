@@ -9,6 +9,8 @@ void RecordingCanvas::clear()
     calls.clear();
     segments.clear();
     arcs.clear();
+    rectangles.clear();
+    points.clear();
     bytes.clear();
     wide.clear();
 }
@@ -87,6 +89,12 @@ void RecordingCanvas::replay(Display *dpy) const
             break;
         case Call::DrawSegments:
             XDrawSegments(dpy, r.dst, r.gc, const_cast<XSegment *>(&segments[r.first]), r.v[0]);
+            break;
+        case Call::FillRectangles:
+            XFillRectangles(dpy, r.dst, r.gc, const_cast<XRectangle *>(&rectangles[r.first]), r.v[0]);
+            break;
+        case Call::DrawPoints:
+            XDrawPoints(dpy, r.dst, r.gc, const_cast<XPoint *>(&points[r.first]), r.v[0], CoordModeOrigin);
             break;
         case Call::DrawString:
             XDrawString(dpy, r.dst, r.gc, r.v[0], r.v[1], text_of(r), r.v[2]);

@@ -25,6 +25,8 @@ enum class Call {
     SetClip,
     DrawString16,
     TextWidth16,
+    FillRectangles,
+    DrawPoints,
 };
 
 struct Recorded {
@@ -50,6 +52,8 @@ public:
     std::vector<Recorded> calls;
     std::vector<XSegment> segments;
     std::vector<XArc> arcs;
+    std::vector<XRectangle> rectangles;
+    std::vector<XPoint> points;
     std::vector<char> bytes;  // the texts, copied: a caller's text may live on its stack
     std::vector<XChar2b> wide;
 
@@ -85,6 +89,16 @@ public:
         note_list(Call::DrawSegments, gc, list, n, segments);
         pass(&Canvas::draw_segments, gc, list, n);
     }
+    void fill_rectangles(GC gc, XRectangle *list, int n) override
+    {
+        note_list(Call::FillRectangles, gc, list, n, rectangles);
+        pass(&Canvas::fill_rectangles, gc, list, n);
+    }
+    void draw_points(GC gc, XPoint *list, int n) override
+    {
+        note_list(Call::DrawPoints, gc, list, n, points);
+        pass(&Canvas::draw_points, gc, list, n);
+    }
     void draw_line(GC gc, int x1, int y1, int x2, int y2) override
     {
         note(Call::DrawLine, drawable, gc, {x1, y1, x2, y2});
@@ -103,6 +117,11 @@ public:
     FontText text_form(XFontStruct *font, const char *text, int length) override;
     int text_width(const XFontStruct *font, const FontText &text) override;
     void draw_text(GC gc, int x, int y, const FontText &text) override;
+    // Recorded as a plain text: the box only lets a keeping canvas leave it out.
+    void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &) override
+    {
+        draw_text(gc, x, y, text);
+    }
 
 private:
     void note(Call call, Drawable dst, GC gc, std::initializer_list<int> values);

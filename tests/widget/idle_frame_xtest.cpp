@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hud/message.h"
+#include "render/frame_record.h"
 #include "tests/e2e/harness.h"
 #include "tests/support/xt_app.h"
 #include "universe/universe.h"
@@ -40,6 +41,14 @@ protected:
         return XNextRequest(dpy) - before;
     }
 
+    // Whether the next frame is drawn (not skipped at rest), sent or not.
+    bool frame_drawn()
+    {
+        const unsigned long before = ms->framesDrawn;
+        frame_tick(w);
+        return ms->framesDrawn > before;
+    }
+
     // Runs frames until one sends nothing; false when none does within a few.
     bool settle()
     {
@@ -62,7 +71,8 @@ TEST_F(IdleFrame, AtRestTheWindowShowsWhatAFullFrameWouldDraw)
     ASSERT_TRUE(settle());
     EXPECT_EQ(frame_requests(), 0u);
     const Image resting = window();
-    ms->drawnFrame = FrameKey{};  // as if nothing had been drawn yet
+    ms->drawnFrame = FrameKey{};  // as if nothing had been drawn or sent yet
+    ms->frames->lastSent = false;
     EXPECT_GT(frame_requests(), 0u);
     const Image redrawn = window();
     EXPECT_EQ(resting.pixels, redrawn.pixels);
@@ -96,12 +106,42 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
     for (const Case &c : cases) {
         ASSERT_TRUE(settle()) << c.what;
         c.change();
-        EXPECT_GT(frame_requests(), 0u) << c.what;
+        // Drawn; whether it is sent depends on whether its requests changed.
+        EXPECT_TRUE(frame_drawn()) << c.what;
         // A moving or turning viewer would never come to rest.
         ms->flight.velocity = 0;
         ms->flight.cursorDx = 0;
     }
     EXPECT_TRUE(settle());
+}
+
+// A pointer parked on the crosshair leaves the cursor a pixel off centre:
+// every frame turns the view by far less than a pixel. Such frames are drawn
+// but, their requests being the last frame's, not sent; what the window shows
+// is what a frame sent in full shows.
+TEST_F(IdleFrame, AViewTurningByLessThanAPixelSendsNothing)
+{
+    ASSERT_TRUE(settle());
+    ms->flight.cursorDx = -1;
+    ms->flight.cursorDy = -1;
+    frame_tick(w);  // the picked star and the like may change once
+    frame_tick(w);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(frame_drawn()) << "frame " << i;
+        EXPECT_EQ(frame_requests(), 0u) << "frame " << i;
+    }
+    const Image resting = window();
+    ms->frames->lastSent = false;  // the next frame sent in full
+    EXPECT_GT(frame_requests(), 0u);
+    EXPECT_EQ(window().pixels, resting.pixels);
+
+    // A message over the window is covered again by the next frame.
+    show_message(message_pen(w), "Scanning...\n/some/where/\n");
+    ASSERT_NE(window().pixels, resting.pixels);
+    frame_tick(w);
+    EXPECT_EQ(window().pixels, resting.pixels);
+    ms->flight.cursorDx = 0;
+    ms->flight.cursorDy = 0;
 }
 
 TEST_F(IdleFrame, StateTheDrawingDoesNotReadDrawsNothing)
