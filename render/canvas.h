@@ -49,7 +49,11 @@ public:
     // The same, for a text whose ink lies wholly inside the box: a canvas
     // that keeps a frame before sending it may leave the text out when later
     // drawing of the frame paints over all of that box.
-    virtual void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &ink) = 0;
+    // A canvas that sends at once draws it as any text.
+    virtual void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &)
+    {
+        draw_text(gc, x, y, text);
+    }
 
 protected:
     ~Canvas() = default;

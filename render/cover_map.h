@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+// The smallest filled circle whose inside is mapped as painted for certain.
+inline constexpr int kCoveringSize = 12;
+
 // The pixels of a width x height drawable painted for certain, a bit each,
-// for the frame record's walk back through a frame (render/frame_record.cpp).
+// for the frame record's walk back through a frame
+// (render/frame_record_thinning.cpp).
 // Rows covered from end to end are only marked. The storage is the caller's,
 // kept from frame to frame.
 class CoverMap {

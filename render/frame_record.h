@@ -98,6 +98,15 @@ private:
     };
 
     Request &add(Op op, GC gc, int v0, int v1, int v2, int v3);
+    // A request that takes a list: its items go to the list kept for them.
+    template <typename T>
+    void add_list(Op op, GC gc, const T *items, int count, std::vector<T> &into)
+    {
+        Request &r = add(op, gc, 0, 0, 0, 0);
+        r.first = static_cast<int>(into.size());
+        r.count = count;
+        into.insert(into.end(), items, items + count);
+    }
     // Notes that the request just added may cover that many pixels of what
     // came before it (0: none).
     void may_cover(double area);

@@ -45,12 +45,6 @@ bool ensure_scratch(ScanScratch &scratch, int maxStars)
 // run, as much again as the galaxy's own block. Smaller scans keep it.
 constexpr int kScratchKept = 4096;
 
-void give_back_scratch(ScanScratch &scratch, int filled)
-{
-    if (filled > kScratchKept)
-        free_scan_scratch(scratch);
-}
-
 struct ScanContext {
     const ScanJob &job;
     ScanScratch &scratch;
@@ -254,7 +248,8 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
     result.children = make_children(scratch.stars, n);
     if (result.children == nullptr)
         discard_stars(scratch.stars, n);
-    give_back_scratch(scratch, n);
+    if (n > kScratchKept)
+        free_scan_scratch(scratch);
     if (result.children == nullptr)
         return result;
     result.count = n;

@@ -21,5 +21,4 @@ public:
     FontText text_form(XFontStruct *, const char *text, int length) override { return {text, nullptr, length}; }
     int text_width(const XFontStruct *, const FontText &) override { return 0; }
     void draw_text(GC, int, int, const FontText &) override {}
-    void draw_text_within(GC, int, int, const FontText &, const PixelBox &) override {}
 };

@@ -117,11 +117,6 @@ public:
     FontText text_form(XFontStruct *font, const char *text, int length) override;
     int text_width(const XFontStruct *font, const FontText &text) override;
     void draw_text(GC gc, int x, int y, const FontText &text) override;
-    // Recorded as a plain text: the box only lets a keeping canvas leave it out.
-    void draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &) override
-    {
-        draw_text(gc, x, y, text);
-    }
 
 private:
     void note(Call call, Drawable dst, GC gc, std::initializer_list<int> values);
