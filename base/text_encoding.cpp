@@ -110,9 +110,8 @@ std::size_t each_char(const char *text, std::size_t length, Put put)
 
 std::size_t utf8_to_latin1(const char *text, std::size_t length, char *out)
 {
-    return each_char(text, length, [out](std::size_t i, char32_t code) {
-        out[i] = static_cast<char>(code <= 0xFF ? code : U'?');
-    });
+    return each_char(text, length,
+                     [out](std::size_t i, char32_t code) { out[i] = static_cast<char>(code <= 0xFF ? code : U'?'); });
 }
 
 std::size_t utf8_to_ucs2(const char *text, std::size_t length, unsigned defaultChar, XChar2b *out)

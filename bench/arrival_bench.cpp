@@ -17,8 +17,8 @@
 
 #include "navigation/autopilot.h"
 #include "navigation/route.h"
-#include "tests/support/flight_sim.h"
 #include "tests/support/file_tree.h"
+#include "tests/support/flight_sim.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ int main()
     const std::string root = pattern;
     make_tree(root);
 
-    std::printf("%5s %7s %13s %22s %9s\n", "depth", "frames", "s at 50 ms", "CPU ms/frame min/med/max",
-                "vs depth 1");
+    std::printf("%5s %7s %13s %22s %9s\n", "depth", "frames", "s at 50 ms", "CPU ms/frame min/med/max", "vs depth 1");
     std::string target = root;
     int firstFrames = 0;
     int depth = 0;

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/tick.h"
 #include "shell/options.h"
+#include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
@@ -200,7 +200,8 @@ int main(int argc, char **argv)
     row("frames per CPU second (client+server), before:", cpuBefore);
     row("frames per CPU second (client+server), after:", cpuAfter);
     std::printf("  ratio of medians after / before: %.3f per second, %.3f per CPU second\n",
-                spread(wallAfter).median / spread(wallBefore).median, spread(cpuAfter).median / spread(cpuBefore).median);
+                spread(wallAfter).median / spread(wallBefore).median,
+                spread(cpuAfter).median / spread(cpuBefore).median);
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     return 0;

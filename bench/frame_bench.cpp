@@ -150,7 +150,10 @@ struct Digest {
             h = (h ^ static_cast<const unsigned char *>(p)[i]) * 1099511628211ULL;
     }
     template <typename T>
-    void add(const T &v) { bytes(&v, sizeof v); }
+    void add(const T &v)
+    {
+        bytes(&v, sizeof v);
+    }
 };
 
 // Every X call of the recorded frame with its arguments (GCs and fonts by their
@@ -344,10 +347,10 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
         std::printf("X calls per frame: %zu (%zu arcs, %zu segment lists, %zu strings), %zu segments\n",
                     recorded.size(), arcs, segmentCalls, strings, recorder->segments.size());
         // Calls and drawn items by kind: where the server's share goes.
-        constexpr const char *kNames[] = {"FillArc",       "DrawArc",       "FillArcs",     "DrawArcs",
-                                          "DrawSegments",  "DrawString",    "TextWidth",    "SetLineAttributes",
-                                          "FillRectangle", "CopyArea",      "DrawLine",     "SetClip",
-                                          "DrawString16",  "TextWidth16",   "FillRectangles", "DrawPoints"};
+        constexpr const char *kNames[] = {"FillArc",       "DrawArc",     "FillArcs",       "DrawArcs",
+                                          "DrawSegments",  "DrawString",  "TextWidth",      "SetLineAttributes",
+                                          "FillRectangle", "CopyArea",    "DrawLine",       "SetClip",
+                                          "DrawString16",  "TextWidth16", "FillRectangles", "DrawPoints"};
         std::size_t calls[std::size(kNames)] = {}, items[std::size(kNames)] = {};
         for (const Recorded &r : recorded) {
             const auto k = static_cast<std::size_t>(r.call);
@@ -423,7 +426,8 @@ void build_inside(FrameUniverse &universe, Viewpoint &vp, int stars)
 
 }  // namespace
 
-// usage: frame_bench [--digest | --pixels | --frames [n [inside-stars]] | --scene-only [frames] | --scale | --big-galaxy |
+// usage: frame_bench [--digest | --pixels | --frames [n [inside-stars]] | --scene-only [frames] | --scale |
+// --big-galaxy |
 //                     --inside [stars] | galaxies stars-per-galaxy]
 int main(int argc, char **argv)
 {
@@ -546,8 +550,8 @@ int main(int argc, char **argv)
         for (auto *v : {&baseFrames, &oneFrames, &ratios})
             std::sort(v->begin(), v->end());
         const auto show = [](const char *what, long placed, const std::vector<double> &v) {
-            std::printf("%-22s %6ld stars: client CPU per frame %.3f / %.3f / %.3f ms (min/median/max)\n", what,
-                        placed, v.front(), v[v.size() / 2], v.back());
+            std::printf("%-22s %6ld stars: client CPU per frame %.3f / %.3f / %.3f ms (min/median/max)\n", what, placed,
+                        v.front(), v[v.size() / 2], v.back());
         };
         show("20 galaxies of 256", basePlaced, baseFrames);
         show("1 galaxy of 4096", onePlaced, oneFrames);
@@ -562,8 +566,8 @@ int main(int argc, char **argv)
     std::printf("raw replay of the same calls: %.3f ms\n", c.replay * 1e3);
     std::printf("ratio frame / replay: %.2f\n", c.frame / c.replay);
     std::printf("scene code alone (X calls skipped): %.3f ms\n", c.sceneOnly * 1e3);
-    std::printf("share in the kernel (request writes, syncs): frame %.0f %%, replay %.0f %%\n",
-                c.frameSystem * 100, c.replaySystem * 100);
+    std::printf("share in the kernel (request writes, syncs): frame %.0f %%, replay %.0f %%\n", c.frameSystem * 100,
+                c.replaySystem * 100);
     XCloseDisplay(dpy);
     return 0;
 }

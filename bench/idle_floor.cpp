@@ -27,8 +27,7 @@ int main(int argc, char **argv)
 {
     XtAppContext app;
     Widget top = XtVaAppInitialize(&app, appClass, nullptr, 0, &argc, argv, nullptr, nullptr);
-    Widget screen =
-        XtVaCreateManagedWidget(widgetName, simpleWidgetClass, top, XtNwidth, 640, XtNheight, 480, nullptr);
+    Widget screen = XtVaCreateManagedWidget(widgetName, simpleWidgetClass, top, XtNwidth, 640, XtNheight, 480, nullptr);
     XtRealizeWidget(top);
     XtAppAddTimeOut(app, kDelayMs, tick, screen);
     XtAppMainLoop(app);

@@ -374,7 +374,7 @@ int main(int argc, char **argv)
                 now.requested / count, now.held / count, sizeof(Star));
     constexpr double kBytesPerStarTarget = 200;
     std::printf("ratio bytes held per star / %.0f target: %.3f (old layout %.3f); now / old layout: %.3f\n",
-                kBytesPerStarTarget, now.held / count / kBytesPerStarTarget,
-                before.held / count / kBytesPerStarTarget, static_cast<double>(now.held) / before.held);
+                kBytesPerStarTarget, now.held / count / kBytesPerStarTarget, before.held / count / kBytesPerStarTarget,
+                static_cast<double>(now.held) / before.held);
     return 0;
 }

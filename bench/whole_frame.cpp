@@ -100,7 +100,8 @@ long stars_in_reach(const Star &g)
 int main(int argc, char **argv)
 {
     if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "new")) {
-        std::fprintf(stderr, "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]\n");
+        std::fprintf(stderr,
+                     "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]\n");
         return 1;
     }
     const std::string scene = argv[1];
@@ -156,8 +157,8 @@ int main(int argc, char **argv)
                 frame(i);
             XSync(app.display(), False);
             const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
-            std::printf("%d %s %.4f %.4f %ld\n", round, ms.scene->context.sendEveryRequest ? "today" : "new", client * 1e3,
-                        server * 1e3, stars);
+            std::printf("%d %s %.4f %.4f %ld\n", round, ms.scene->context.sendEveryRequest ? "today" : "new",
+                        client * 1e3, server * 1e3, stars);
         }
     return 0;
 }

@@ -108,12 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reset_root_galaxy();
     rootGalaxy.request = REQUEST_NONE;
     Star *top = set_children(rootGalaxy, with_link(0, {star("a", STAR_GALAXY), star("x", STAR_PLANET),
-                                                star("e", STAR_GALAXY), star("w", STAR_WORMHOLE, "a/b")}));
+                                                       star("e", STAR_GALAXY), star("w", STAR_WORMHOLE, "a/b")}));
     top[2].scanned = 1;
     Star *a = set_children(top[0], with_link(1, {star("b", STAR_GALAXY), star("..", STAR_PLANET),
-                                          star("l", STAR_WORMHOLE, "/")}));
-    set_children(a[0], with_link(2, {star("c", STAR_GALAXY), star("f", STAR_PLANET),
-                                        star("b", STAR_WORMHOLE, "../b/f")}));
+                                                 star("l", STAR_WORMHOLE, "/")}));
+    set_children(a[0],
+                 with_link(2, {star("c", STAR_GALAXY), star("f", STAR_PLANET), star("b", STAR_WORMHOLE, "../b/f")}));
     Star *homes[3] = {&rootGalaxy, &top[0], &a[0]};
     Star *link = &homes[home]->children[homes[home]->childCount - 1];
 

@@ -31,8 +31,8 @@ struct HudFrame {
     bool showMeasure;
     const Flight *flight;  // velocity, cursor offset, flying mode and viewpoint
     const Star *pickedStar;
-    const Star *root;        // the universe's root, never named as picked
-    Boolean *messageShown;   // cleared once the instruments are drawn
+    const Star *root;       // the universe's root, never named as picked
+    Boolean *messageShown;  // cleared once the instruments are drawn
 };
 
 // Lays out the two tape areas from the view's width and centre.

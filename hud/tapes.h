@@ -10,7 +10,7 @@ constexpr int kTickPixels = 16;
 constexpr int kLabelDegrees = 15;
 constexpr int kShortTick = 4;
 constexpr int kLongTick = 8;
-constexpr int kLabelGap = 10;        // from the tape's edge to the label
+constexpr int kLabelGap = 10;  // from the tape's edge to the label
 constexpr std::size_t kTapeLabelSize = 16;
 
 // Half the angle range a tape shows, from the heading tape's width.

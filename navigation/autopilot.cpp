@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr double kTurnGain = 0.5;       // share of the remaining angle turned per frame
-constexpr double kStepShare = 0.1;      // share of the remaining distance flown per frame
-constexpr double kMoveAngle = 0.5;      // radians off the heading beyond which the viewer only turns
-constexpr double kPitchMargin = 5;      // degrees kept inside the pitch limit
-constexpr double kLeaveGoal = 1.25;     // radii from the centre flown to when leaving a galaxy
-constexpr double kStopRadii = 5;        // a planet's radii from the viewer where it stops
-constexpr double kAimed = 0.01;         // radians: the line of sight is on the heading
+constexpr double kTurnGain = 0.5;    // share of the remaining angle turned per frame
+constexpr double kStepShare = 0.1;   // share of the remaining distance flown per frame
+constexpr double kMoveAngle = 0.5;   // radians off the heading beyond which the viewer only turns
+constexpr double kPitchMargin = 5;   // degrees kept inside the pitch limit
+constexpr double kLeaveGoal = 1.25;  // radii from the centre flown to when leaving a galaxy
+constexpr double kStopRadii = 5;     // a planet's radii from the viewer where it stops
+constexpr double kAimed = 0.01;      // radians: the line of sight is on the heading
 
 // The heading reduced to the elevation polar flight may take, less margin
 // degrees; clamped tells whether it had to be.

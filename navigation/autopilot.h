@@ -7,14 +7,14 @@
 // the ordinary flight step, transitions and scans do the rest. Held by value in
 // the widget record: plain fields only; the target text is owned.
 struct Journey {
-    char *target;          // normalised absolute path, no trailing "/" (but "/"); null: not flying
-    char *ended;           // the last journey's target, kept for its report until the next step
-    FlyingMode personMode; // the mode the person flew in, given back at the end
-    int stage;             // best route stage reached: galaxies on the route minus galaxies off it
-    double bestGap;        // best distance to the frame's goal at that stage, in its galaxy's radii
-    double bestAngle;      // best angle between the line of sight and the heading, radians
-    int idleFrames;        // frames since the last progress
-    bool climbing;         // the goal is too steep to fly at: backing away to see it lower
+    char *target;           // normalised absolute path, no trailing "/" (but "/"); null: not flying
+    char *ended;            // the last journey's target, kept for its report until the next step
+    FlyingMode personMode;  // the mode the person flew in, given back at the end
+    int stage;              // best route stage reached: galaxies on the route minus galaxies off it
+    double bestGap;         // best distance to the frame's goal at that stage, in its galaxy's radii
+    double bestAngle;       // best angle between the line of sight and the heading, radians
+    int idleFrames;         // frames since the last progress
+    bool climbing;          // the goal is too steep to fly at: backing away to see it lower
 };
 
 enum AutopilotStatus : int {

@@ -75,8 +75,7 @@ void fly_cartesian(Viewpoint &vp, double velocity, double sx, double sy)
     const double x = (10 * sx) * (10 * sx) * (10 * sx);
     const double y = (10 * sy) * (10 * sy) * (10 * sy);
     const Vec3 &r = vp.right, &u = vp.up, &f = vp.forward;
-    const Vec3 d{(x * r.x + y * u.x) + velocity * f.x,
-                 (x * r.y + y * u.y) + velocity * f.y,
+    const Vec3 d{(x * r.x + y * u.x) + velocity * f.x, (x * r.y + y * u.y) + velocity * f.y,
                  (x * r.z + y * u.z) + velocity * f.z};
     translate_levels(vp, kFrameStep, d);
 }
@@ -96,8 +95,7 @@ double relevel_step(Viewpoint &vp)
 double blend_basis(Viewpoint &vp, const Vec3 &r, const Vec3 &u, const Vec3 &f, double w)
 {
     const auto blend = [w](Vec3 &v, const Vec3 &target) {
-        v = Vec3{(1 - w) * v.x + w * target.x, (1 - w) * v.y + w * target.y,
-                 (1 - w) * v.z + w * target.z};
+        v = Vec3{(1 - w) * v.x + w * target.x, (1 - w) * v.y + w * target.y, (1 - w) * v.z + w * target.z};
     };
     blend(vp.right, r);
     blend(vp.up, u);

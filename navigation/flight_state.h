@@ -24,9 +24,9 @@ inline long long cursor_at(int center, int offset)
 struct Flight {
     NavigationState navigationState;
     FlyingMode flyingMode;
-    bool frozen;        // no flight or re-levelling step while set
-    double velocity;    // radii of the current galaxy per 50 frames
-    int cursorDx;       // the steering cursor's offset from the window's centre,
-    int cursorDy;       // x to the right, y downwards
+    bool frozen;      // no flight or re-levelling step while set
+    double velocity;  // radii of the current galaxy per 50 frames
+    int cursorDx;     // the steering cursor's offset from the window's centre,
+    int cursorDy;     // x to the right, y downwards
     Viewpoint viewpoint;
 };

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr double kLabelFactor = 100.0;   // a galaxy's label height per unit of apparent size
+constexpr double kLabelFactor = 100.0;  // a galaxy's label height per unit of apparent size
 constexpr int kMaxLineWidth = 255;
-constexpr double kTangentFactor = 0.2;   // a wormhole's tangent length in span-galaxy radii
-constexpr long kFetchAhead = 8;          // children fetched ahead of their drawing
+constexpr double kTangentFactor = 0.2;  // a wormhole's tangent length in span-galaxy radii
+constexpr long kFetchAhead = 8;         // children fetched ahead of their drawing
 
 void draw_star(Scene &scene, Star *star, const Vec3 &v, int side);
 

@@ -87,8 +87,8 @@ private:
         bool clipped;   // the GC was clipped when the request was made
         int lineWidth;  // the GC's line width when the request was made
         GC gc;
-        int v[4];       // coordinates, sizes, or the line attributes; a text's ink in inks_ at v[2]
-        int first;      // into arcs, segments, rects, points, bytes or wide
+        int v[4];   // coordinates, sizes, or the line attributes; a text's ink in inks_ at v[2]
+        int first;  // into arcs, segments, rects, points, bytes or wide
         int count;
     };
     struct GcState {
@@ -122,8 +122,8 @@ private:
     std::vector<char> bytes_;
     std::vector<XChar2b> wide_;
     std::vector<PixelBox> inks_;  // where each text's ink may lie
-    std::vector<GcState> gcs_;  // the GCs whose line width or clip a frame set
-    std::uint64_t gcBits_ = 0;  // gc_bit of each of them
+    std::vector<GcState> gcs_;    // the GCs whose line width or clip a frame set
+    std::uint64_t gcBits_ = 0;    // gc_bit of each of them
     static std::uint64_t gc_bit(GC gc)
     {
         return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(gc) >> 4) & 63);

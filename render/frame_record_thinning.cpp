@@ -63,8 +63,12 @@ std::size_t FrameRecord::leave_out_hidden(int width, int height)
         case Op::FillArc:
         case Op::DrawArc: {
             const bool filled = r.op == Op::FillArc;
-            const XArc a{static_cast<short>(v[0]), static_cast<short>(v[1]), static_cast<unsigned short>(v[2]),
-                         static_cast<unsigned short>(v[3]), 0, kFullCircle};
+            const XArc a{static_cast<short>(v[0]),
+                         static_cast<short>(v[1]),
+                         static_cast<unsigned short>(v[2]),
+                         static_cast<unsigned short>(v[3]),
+                         0,
+                         kFullCircle};
             r.kept = !arc_hidden(a, filled, r.lineWidth);
             if (r.kept && filled && !r.clipped && coverOn)
                 cover_circle(v[0], v[1], v[2], v[3]);
@@ -90,8 +94,8 @@ std::size_t FrameRecord::leave_out_hidden(int width, int height)
             r.kept = false;
             for (int i = 0; i < r.count && !r.kept; ++i) {
                 const XSegment &s = segments_[static_cast<std::size_t>(r.first) + static_cast<std::size_t>(i)];
-                r.kept = !cover.covers(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m,
-                                       std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m);
+                r.kept = !cover.covers(std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m,
+                                       std::max(s.y1, s.y2) + m);
             }
             break;
         }

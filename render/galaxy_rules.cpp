@@ -22,8 +22,7 @@ bool post_request(Star &galaxy, double apparentSize, const Star *deeper, const S
         // freeing them would leave the stack, and what was picked inside it,
         // pointing into freed records.
         const bool holdsStack = deeper != nullptr && deeper->parent == &galaxy;
-        if (&galaxy != root && !holdsStack && apparentSize < kRequestSize &&
-            galaxy.request == REQUEST_NONE) {
+        if (&galaxy != root && !holdsStack && apparentSize < kRequestSize && galaxy.request == REQUEST_NONE) {
             galaxy.request = REQUEST_RELEASE;
             return false;
         }

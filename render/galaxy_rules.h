@@ -4,8 +4,8 @@
 
 struct RenderContext;
 
-constexpr double kEnterRatio = 0.8;     // entered closer than this many radii
-constexpr double kRequestSize = 0.05;   // apparent size that reads or forgets a directory
+constexpr double kEnterRatio = 0.8;    // entered closer than this many radii
+constexpr double kRequestSize = 0.05;  // apparent size that reads or forgets a directory
 
 // Marks the galaxy for entry in rc when it is a child of rc's current galaxy
 // and the viewer is closer than 0.8 of its radius. Runs before any culling,

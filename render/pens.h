@@ -20,10 +20,10 @@ struct LabelFontSet {
 // value in its record. Side 0 draws with the outer colours, side 1 with the
 // inner ones (the current galaxy and everything inside it).
 struct ScenePens {
-    GC backgroundGC;                  // clears the pixmap and outlines the planets
-    GC rootGCs[2];                    // [side]
-    ColorGCSet *galaxyGCSets[2][2];   // [side][readable]
-    ColorGCSet *planetGCSets[2][2];   // [side][readable]
-    ColorGCSet *wormholeGCSets[2];    // [side]
-    LabelFontSet *labelFontSets[2];   // [side]
+    GC backgroundGC;                 // clears the pixmap and outlines the planets
+    GC rootGCs[2];                   // [side]
+    ColorGCSet *galaxyGCSets[2][2];  // [side][readable]
+    ColorGCSet *planetGCSets[2][2];  // [side][readable]
+    ColorGCSet *wormholeGCSets[2];   // [side]
+    LabelFontSet *labelFontSets[2];  // [side]
 };

@@ -25,8 +25,8 @@ struct PlanetBatch {
     static constexpr int kCellShift = 3;  // the pixmap in cells of 8 x 8 pixels
     struct Planet {
         XArc arc;
-        std::uint8_t layer;   // 1 to kLayers
-        std::int8_t colour;   // slot in colours, -1: a rim alone
+        std::uint8_t layer;  // 1 to kLayers
+        std::int8_t colour;  // slot in colours, -1: a rim alone
     };
     Planet planets[kMax];
     int count;
@@ -53,8 +53,8 @@ int planet_batch_colour(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc);
 // Gathers a planet whose disc (gc, or null for none) and thin rim share the
 // box x, y, size x size on a width x height pixmap, with size at most
 // kSmallPlanetSize (6: the planets too small for a label). Inline: it runs for most planets of a frame.
-inline void planet_batch_add(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc, int x, int y,
-                             unsigned size, int width, int height)
+inline void planet_batch_add(PlanetBatch &batch, Canvas &canvas, GC rim, GC gc, int x, int y, unsigned size, int width,
+                             int height)
 {
     constexpr int kShift = PlanetBatch::kCellShift;
     const int columns = ((width - 1) >> kShift) + 1;

@@ -15,8 +15,8 @@ struct RenderContext {
     Canvas *canvas;         // what the scene is drawn on
     const ScenePens *pens;  // GC sets and label fonts
     Viewport view;
-    const Star *root;       // the universe's root: its own pen, never released
-    Star *enterGalaxy;      // galaxy to enter after drawing, or null
+    const Star *root;   // the universe's root: its own pen, never released
+    Star *enterGalaxy;  // galaxy to enter after drawing, or null
     Viewpoint *viewpoint;
     GalaxyLevel *topLevel;  // levels[depth]
     Star *skipGalaxy;       // the next deeper level's galaxy, drawn by its own level

@@ -28,14 +28,8 @@ public:
     {
         XDrawArc(display, drawable, gc, x, y, width, height, 0, kFullCircle);
     }
-    void fill_arcs(GC gc, XArc *arcs, int count) override
-    {
-        XFillArcs(display, drawable, gc, arcs, count);
-    }
-    void draw_arcs(GC gc, XArc *arcs, int count) override
-    {
-        XDrawArcs(display, drawable, gc, arcs, count);
-    }
+    void fill_arcs(GC gc, XArc *arcs, int count) override { XFillArcs(display, drawable, gc, arcs, count); }
+    void draw_arcs(GC gc, XArc *arcs, int count) override { XDrawArcs(display, drawable, gc, arcs, count); }
     void draw_segments(GC gc, XSegment *segments, int count) override
     {
         XDrawSegments(display, drawable, gc, segments, count);
@@ -48,10 +42,7 @@ public:
     {
         XDrawPoints(display, drawable, gc, points, count, CoordModeOrigin);
     }
-    void draw_line(GC gc, int x1, int y1, int x2, int y2) override
-    {
-        XDrawLine(display, drawable, gc, x1, y1, x2, y2);
-    }
+    void draw_line(GC gc, int x1, int y1, int x2, int y2) override { XDrawLine(display, drawable, gc, x1, y1, x2, y2); }
     void set_line_attributes(GC gc, unsigned width, int style, int cap, int join) override
     {
         XSetLineAttributes(display, gc, width, style, cap, join);

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/tick.h"
 #include "shell/options.h"
+#include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "shell/window_geometry.h"
 #include "shell/window_icon.h"
@@ -26,8 +26,7 @@ int main(int argc, char **argv)
     XtSetLanguageProc(nullptr, nullptr, nullptr);
 
     XtAppContext app;
-    Widget toplevel =
-        XtVaAppInitialize(&app, appClass, options, optionCount, &argc, argv, fallbackResources, nullptr);
+    Widget toplevel = XtVaAppInitialize(&app, appClass, options, optionCount, &argc, argv, fallbackResources, nullptr);
     if (argc != 1) {
         print_usage(stdout);
         return 1;

@@ -32,8 +32,9 @@ char f01[] = "*geometry: 640x480", f02[] = "*background: rgb:0/0/2", f03[] = "*i
      f18[] = "*outerUnreadablePlanetColors: rgb:c/0/c", f19[] = "*outerWormholeColors: rgb:0/8/0",
      f20[] = "*outerLabelColor: gray", f21[] = "*infoFont: *adobe-courier-bold-r*180*",
      f22[] = "*alertFont: *adobe-helvetica-bold-o*240*", f23[] = "*measureFont: *adobe-helvetica-medium-r*120*",
-     f24[] = "*labelFonts: *adobe-courier-bold*10*,*adobe-courier-bold*12*,*adobe-courier-bold*14*,"
-             "*adobe-courier-bold*18*,*adobe-courier-bold*24*",
+     f24[] =
+         "*labelFonts: *adobe-courier-bold*10*,*adobe-courier-bold*12*,*adobe-courier-bold*14*,"
+         "*adobe-courier-bold*18*,*adobe-courier-bold*24*",
      f25[] = "*currentGalaxyLineWidth: 2", f26[] = "*cursorSize: 20", f27[] = "*pitchLimit: 70",
      f28[] = "*viewAllFiles: False";
 
@@ -60,7 +61,7 @@ XrmOptionDescRec options[] = {
     {oDelayticks, rDelayTicks, XrmoptionSepArg, nullptr},
 };
 
-String fallbackResources[] = {f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15,
+String fallbackResources[] = {f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14,    f15,
                               f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, nullptr};
 
 const Cardinal appResourceCount = XtNumber(appResources);

@@ -25,9 +25,8 @@ Pixmap make_pixmap(Screen *screen, const ArgbImage &image)
 {
     Display *dpy = DisplayOfScreen(screen);
     const int depth = DefaultDepthOfScreen(screen);
-    XImage *ximage = XCreateImage(dpy, DefaultVisualOfScreen(screen), static_cast<unsigned>(depth), ZPixmap, 0,
-                                  nullptr, static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
-                                  32, 0);
+    XImage *ximage = XCreateImage(dpy, DefaultVisualOfScreen(screen), static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                                  static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), 32, 0);
     ximage->data = static_cast<char *>(std::malloc(static_cast<std::size_t>(ximage->bytes_per_line) * image.height));
     std::map<std::uint32_t, unsigned long> allocated;
     for (int y = 0; y < image.height; ++y)
@@ -80,8 +79,7 @@ void window_icon_set_pixmap(Widget toplevel)
     if (image.width == 0)
         return;
     Screen *screen = XtScreen(toplevel);
-    XtVaSetValues(toplevel, XtNiconPixmap, make_pixmap(screen, image), XtNiconMask, make_mask(screen, image),
-                  nullptr);
+    XtVaSetValues(toplevel, XtNiconPixmap, make_pixmap(screen, image), XtNiconMask, make_mask(screen, image), nullptr);
 }
 
 void window_icon_advertise(Widget toplevel)
@@ -95,7 +93,6 @@ void window_icon_advertise(Widget toplevel)
         data.insert(data.end(), image.pixels.begin(), image.pixels.end());
     }
     Display *dpy = XtDisplay(toplevel);
-    XChangeProperty(dpy, XtWindow(toplevel), XInternAtom(dpy, "_NET_WM_ICON", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char *>(data.data()),
-                    static_cast<int>(data.size()));
+    XChangeProperty(dpy, XtWindow(toplevel), XInternAtom(dpy, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(data.data()), static_cast<int>(data.size()));
 }

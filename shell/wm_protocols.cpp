@@ -1,6 +1,8 @@
 #include "shell/wm_protocols.h"
 
+// The toolkit's private header comes before the widget classes' ones.
 #include <X11/IntrinsicP.h>
+
 #include <X11/CompositeP.h>
 #include <X11/Xatom.h>
 #include <unistd.h>

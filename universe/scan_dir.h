@@ -19,8 +19,8 @@ int star_limit(int requested);
 struct ScanJob {
     std::string path;  // the galaxy's, ending in "/"
     bool readable;
-    int maxStars;      // a limit as star_limit gives it
-    uid_t user;        // whose permissions tell readable from unreadable
+    int maxStars;  // a limit as star_limit gives it
+    uid_t user;    // whose permissions tell readable from unreadable
     // The names of the galaxy and of its ancestors up to the root, the
     // galaxy's first: what a link's target is read against.
     std::vector<std::string> chain;
@@ -47,7 +47,7 @@ struct ScanResult {
 struct ScanScratch {
     Star *stars = nullptr;  // the records, copied into the block at the end
     int capacity = 0;
-    char *text = nullptr;   // names and paths, copied behind the records
+    char *text = nullptr;  // names and paths, copied behind the records
     std::vector<const char *> chain;
 };
 void free_scan_scratch(ScanScratch &scratch);

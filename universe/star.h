@@ -33,14 +33,14 @@ struct Star {
     int readable : 8;   // 0 or 1
     int colorSeed : 8;  // first byte of the name as a signed 8-bit value
     int childCount;     // galaxy: records in children
-    Vec3 position; // relative to the parent's centre, in units of the parent's size
-    double size;   // radius in units of the parent's size
+    Vec3 position;      // relative to the parent's centre, in units of the parent's size
+    double size;        // radius in units of the parent's size
     Star *parent;
     Vec3 viewPosition;  // written by scene placement every frame
     double viewScale;
     GalaxyLevel *level;
     union {
-        struct {  // STAR_GALAXY
+        struct {         // STAR_GALAXY
             char *path;  // ends in "/"; in the parent's children block, except the root's "/"
             StarRequest request : 8;
             int scanned : 8;
@@ -55,7 +55,7 @@ struct Star {
         struct {  // STAR_PLANET
             std::int64_t fileSize;
         };
-        struct {  // STAR_WORMHOLE
+        struct {                    // STAR_WORMHOLE
             char **linkComponents;  // owned, null-terminated; [0] owns the buffer
             Star *spanGalaxy;
             Star *target;

@@ -1,5 +1,5 @@
-#include "universe/release.h"
 #include "universe/universe.h"
+#include "universe/release.h"
 
 #include <chrono>
 

@@ -36,15 +36,19 @@ char defaultScanWait[] = "250";
 char *const NoDefault = const_cast<char *>(XtRImmediate);
 
 XtResource resources[] = {
-    {const_cast<char *>(XtNbackground), const_cast<char *>(XtCBackground), const_cast<char *>(XtRPixel),
-     sizeof(Pixel), OFFSET(background), const_cast<char *>(XtRString), DefaultBackground},
-    {const_cast<char *>(XtNtranslations), const_cast<char *>(XtCTranslations),
-     const_cast<char *>(XtRTranslationTable), sizeof(XtTranslations), OFFSET(translations),
-     const_cast<char *>(XtRString), defaultTranslations},
+    {const_cast<char *>(XtNbackground), const_cast<char *>(XtCBackground), const_cast<char *>(XtRPixel), sizeof(Pixel),
+     OFFSET(background), const_cast<char *>(XtRString), DefaultBackground},
+    {const_cast<char *>(XtNtranslations), const_cast<char *>(XtCTranslations), const_cast<char *>(XtRTranslationTable),
+     sizeof(XtTranslations), OFFSET(translations), const_cast<char *>(XtRString), defaultTranslations},
 #define PIXEL(name, cls, field) \
-    {name, cls, const_cast<char *>(XtRPixel), sizeof(Pixel), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground}
+    { \
+        name, cls, const_cast<char *>(XtRPixel), sizeof(Pixel), OFFSET(field), const_cast<char *>(XtRString), \
+            DefaultForeground \
+    }
 #define PIXEL_LIST(name, cls, field) \
-    {name, cls, XtRPixelList, sizeof(PixelList *), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground}
+    { \
+        name, cls, XtRPixelList, sizeof(PixelList *), OFFSET(field), const_cast<char *>(XtRString), DefaultForeground \
+    }
     PIXEL(XtNinfoColor, XtCInfoColor, infoColor),
     PIXEL(XtNalertColor, XtCAlertColor, alertColor),
     PIXEL(XtNmeasureColor, XtCMeasureColor, measureColor),
@@ -71,37 +75,35 @@ XtResource resources[] = {
      const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(True)},
     {XtNshowLabel, XtCShowLabel, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(showLabel),
      const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(True)},
-    {XtNinfoFont, XtCInfoFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(infoFont),
-     NoDefault, nullptr},
-    {XtNalertFont, XtCAlertFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(alertFont),
-     NoDefault, nullptr},
+    {XtNinfoFont, XtCInfoFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(infoFont), NoDefault,
+     nullptr},
+    {XtNalertFont, XtCAlertFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(alertFont), NoDefault,
+     nullptr},
     {XtNmeasureFont, XtCMeasureFont, const_cast<char *>(XtRFontStruct), sizeof(XFontStruct *), OFFSET(measureFont),
      NoDefault, nullptr},
-    {XtNlabelFonts, XtCLabelFonts, XtRFontStructList, sizeof(FontStructList *), OFFSET(labelFonts),
-     NoDefault, nullptr},
+    {XtNlabelFonts, XtCLabelFonts, XtRFontStructList, sizeof(FontStructList *), OFFSET(labelFonts), NoDefault, nullptr},
     {XtNcurrentGalaxyLineWidth, XtCCurrentGalaxyLineWidth, const_cast<char *>(XtRInt), sizeof(int),
      OFFSET(currentGalaxyLineWidth), NoDefault, nullptr},
-    {XtNcursorSize, XtCCursorSize, const_cast<char *>(XtRInt), sizeof(int), OFFSET(cursorSize),
-     NoDefault, nullptr},
-    {XtNpitchLimit, XtCPitchLimit, const_cast<char *>(XtRInt), sizeof(int), OFFSET(pitchLimit),
-     NoDefault, nullptr},
+    {XtNcursorSize, XtCCursorSize, const_cast<char *>(XtRInt), sizeof(int), OFFSET(cursorSize), NoDefault, nullptr},
+    {XtNpitchLimit, XtCPitchLimit, const_cast<char *>(XtRInt), sizeof(int), OFFSET(pitchLimit), NoDefault, nullptr},
     {XtNviewAllFiles, XtCViewAllFiles, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(viewAllFiles),
      const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(False)},
     {XtNstartGalaxy, XtCStartGalaxy, const_cast<char *>(XtRString), sizeof(String), OFFSET(startGalaxy),
      const_cast<char *>(XtRImmediate), nullptr},
-    {XtNmaxStars, XtCMaxStars, const_cast<char *>(XtRInt), sizeof(int), OFFSET(maxStars),
-     const_cast<char *>(XtRString), defaultMaxStars},
-    {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait),
-     const_cast<char *>(XtRString), defaultScanWait},
+    {XtNmaxStars, XtCMaxStars, const_cast<char *>(XtRInt), sizeof(int), OFFSET(maxStars), const_cast<char *>(XtRString),
+     defaultMaxStars},
+    {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait), const_cast<char *>(XtRString),
+     defaultScanWait},
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
 
 void ClassInitialize()
 {
-    XtSetTypeConverter(XtRString, XtRPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
-    XtSetTypeConverter(XtRString, XtRFontStructList, CvtStringToFontStructList, const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll,
-                       nullptr);
+    XtSetTypeConverter(XtRString, XtRPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2,
+                       XtCacheAll, nullptr);
+    XtSetTypeConverter(XtRString, XtRFontStructList, CvtStringToFontStructList,
+                       const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
 }
 
 // The size the widget asks for when nothing else sets one: a geometry that

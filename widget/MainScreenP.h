@@ -77,16 +77,16 @@ struct MainScreenPart {
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
     GC copyGC;
-    ScenePens pens;  // the scene's GC sets and label fonts
-    HudPens hud;     // the instruments' GCs and fonts, the tape areas
-    Viewport view;   // the pixmap's size and centre
+    ScenePens pens;                   // the scene's GC sets and label fonts
+    HudPens hud;                      // the instruments' GCs and fonts, the tape areas
+    Viewport view;                    // the pixmap's size and centre
     unsigned long surfaceGeneration;  // counts the builds of the surfaces
     Boolean surfacesRefused;          // the server could not make a pixmap of this size
 
     // owned through plain pointers: made by initialize, freed by destroy
-    Scene *scene;      // the render context and the drawing's working records
-    XCanvas *canvas;   // draws on the pixmap
-    Scanner *scanner;  // scans directories off the frame's path; null with a negative scanWait
+    Scene *scene;          // the render context and the drawing's working records
+    XCanvas *canvas;       // draws on the pixmap
+    Scanner *scanner;      // scans directories off the frame's path; null with a negative scanWait
     FrameRecords *frames;  // the frame being drawn and the last one sent
 
     // run-time state
@@ -94,7 +94,7 @@ struct MainScreenPart {
     double velocityOpArg;
     CursorOp cursorOp;
     double cursorOpArgX, cursorOpArgY;
-    Flight flight;  // modes, velocity, cursor offset and the viewpoint
+    Flight flight;    // modes, velocity, cursor offset and the viewpoint
     Journey journey;  // a flyTo journey, while one is under way
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe

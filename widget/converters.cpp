@@ -87,8 +87,7 @@ Boolean CvtStringToPixelList(Display *dpy, XrmValuePtr args, Cardinal *numArgs, 
     return convert_list(dpy, XtCvtStringToPixel, args, *numArgs, from, to, "XtRPixelList", &PixelList::pixels);
 }
 
-Boolean CvtStringToFontStructList(Display *dpy, XrmValuePtr, Cardinal *, XrmValuePtr from, XrmValuePtr to,
-                                  XtPointer *)
+Boolean CvtStringToFontStructList(Display *dpy, XrmValuePtr, Cardinal *, XrmValuePtr from, XrmValuePtr to, XtPointer *)
 {
     // The font converter takes the display as its one argument.
     XrmValue displayArg{sizeof(Display *), reinterpret_cast<XPointer>(&dpy)};

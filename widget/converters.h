@@ -4,7 +4,7 @@
 
 // String to PixelList and String to FontStructList, with the toolkit's
 // converter signature and size protocol.
-Boolean CvtStringToPixelList(Display *dpy, XrmValuePtr args, Cardinal *numArgs, XrmValuePtr from,
-                             XrmValuePtr to, XtPointer *converterData);
-Boolean CvtStringToFontStructList(Display *dpy, XrmValuePtr args, Cardinal *numArgs, XrmValuePtr from,
-                                  XrmValuePtr to, XtPointer *converterData);
+Boolean CvtStringToPixelList(Display *dpy, XrmValuePtr args, Cardinal *numArgs, XrmValuePtr from, XrmValuePtr to,
+                             XtPointer *converterData);
+Boolean CvtStringToFontStructList(Display *dpy, XrmValuePtr args, Cardinal *numArgs, XrmValuePtr from, XrmValuePtr to,
+                                  XtPointer *converterData);

@@ -12,7 +12,7 @@ struct Star;
 // this one record.
 struct FrameInputs {
     Viewport view;
-    Flight *flight;  // basis, galaxy stack, cursor, velocity, flying mode
+    Flight *flight;          // basis, galaxy stack, cursor, velocity, flying mode
     const Star *pickedStar;  // found under the cursor by the last frame drawn
     bool showInfo;
     bool showMeasure;

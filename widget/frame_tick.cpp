@@ -1,7 +1,7 @@
 #include "widget/frame_tick.h"
 
-#include "navigation/step.h"
 #include "navigation/steering.h"
+#include "navigation/step.h"
 #include "navigation/view_placement.h"
 #include "render/draw_tree.h"
 #include "render/frame_record.h"

@@ -144,7 +144,9 @@ bool build_surfaces(Widget w)
     ms.pixmap = create_pixmap_checked(dpy, win, width, height, w->core.depth);
     if (ms.pixmap == None) {
         ms.surfacesRefused = True;
-        std::fprintf(stderr, "build_surfaces: the X server cannot make a pixmap of %ux%u; nothing is drawn until the window is resized\n",
+        std::fprintf(stderr,
+                     "build_surfaces: the X server cannot make a pixmap of %ux%u; nothing is drawn until the window is "
+                     "resized\n",
                      static_cast<unsigned>(width), static_cast<unsigned>(height));
         return false;
     }

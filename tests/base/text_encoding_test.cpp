@@ -38,10 +38,10 @@ TEST(TextEncoding, DecodesWellFormedUtf8AndRefusesEverythingElse)
         {"caf\xc3\xa9", true, {'c', 'a', 'f', 0xE9}},
         {"\xce\x95\xce\xbb", true, {0x395, 0x3BB}},
         {"\xe6\x97\xa5\xe6\x9c\xac", true, {0x65E5, 0x672C}},
-        {"\xc2\x80\xdf\xbf", true, {0x80, 0x7FF}},                 // the ends of the two-byte range
-        {"\xe0\xa0\x80\xef\xbf\xbf", true, {0x800, 0xFFFF}},       // of the three-byte range
+        {"\xc2\x80\xdf\xbf", true, {0x80, 0x7FF}},            // the ends of the two-byte range
+        {"\xe0\xa0\x80\xef\xbf\xbf", true, {0x800, 0xFFFF}},  // of the three-byte range
         {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true, {0x10000, 0x10FFFF}},
-        {"\xed\x9f\xbf\xee\x80\x80", true, {0xD7FF, 0xE000}},     // either side of the surrogates
+        {"\xed\x9f\xbf\xee\x80\x80", true, {0xD7FF, 0xE000}},  // either side of the surrogates
         // Overlong forms.
         {"\xc0\xaf", false, {}},
         {"\xc1\xbf", false, {}},
@@ -60,7 +60,10 @@ TEST(TextEncoding, DecodesWellFormedUtf8AndRefusesEverythingElse)
         {"caf\xc3", false, {}},
         {"\xe6\x97", false, {}},
         {"\xf0\x9f\x98", false, {}},
-        {"\xe6\x97" "a", false, {}},
+        {"\xe6\x97"
+         "a",
+         false,
+         {}},
         {"\xc3\xc3\xa9", false, {}},
         // Stray continuation bytes and bytes that start nothing.
         {"\x80", false, {}},
@@ -94,18 +97,12 @@ TEST(TextEncoding, FontEncodingFromShapeAndRegistry)
         const char *registry, *encoding;
         FontEncoding expected;
     } cases[] = {
-        {false, "ISO10646", "1", FontEncoding::Iso10646},
-        {false, "iso10646", "1", FontEncoding::Iso10646},
-        {true, nullptr, nullptr, FontEncoding::Iso10646},
-        {true, "JISX0208.1983", "0", FontEncoding::Other},
-        {true, "ISO8859", "1", FontEncoding::Other},
-        {false, "ISO8859", "1", FontEncoding::Latin1},
-        {false, "iso8859", nullptr, FontEncoding::Latin1},
-        {false, nullptr, nullptr, FontEncoding::Latin1},
-        {false, "ISO8859", "5", FontEncoding::Other},
-        {false, "ISO8859", "15", FontEncoding::Other},
-        {false, "KOI8", "R", FontEncoding::Other},
-        {false, "JISX0201.1976", "0", FontEncoding::Other},
+        {false, "ISO10646", "1", FontEncoding::Iso10646},  {false, "iso10646", "1", FontEncoding::Iso10646},
+        {true, nullptr, nullptr, FontEncoding::Iso10646},  {true, "JISX0208.1983", "0", FontEncoding::Other},
+        {true, "ISO8859", "1", FontEncoding::Other},       {false, "ISO8859", "1", FontEncoding::Latin1},
+        {false, "iso8859", nullptr, FontEncoding::Latin1}, {false, nullptr, nullptr, FontEncoding::Latin1},
+        {false, "ISO8859", "5", FontEncoding::Other},      {false, "ISO8859", "15", FontEncoding::Other},
+        {false, "KOI8", "R", FontEncoding::Other},         {false, "JISX0201.1976", "0", FontEncoding::Other},
     };
     for (const auto &c : cases)
         EXPECT_EQ(font_encoding(c.twoByte, c.registry, c.encoding), c.expected)
@@ -121,16 +118,11 @@ TEST(TextEncoding, OnlyValidUtf8WithAHighByteInAUtf8LocaleIsDrawnAsCharacters)
         FontEncoding font;
         TextForm expected;
     } cases[] = {
-        {cafe, true, FontEncoding::Iso10646, TextForm::Ucs2},
-        {cafe, true, FontEncoding::Latin1, TextForm::Latin1},
-        {cafe, true, FontEncoding::Other, TextForm::Bytes},
-        {cafe, false, FontEncoding::Iso10646, TextForm::Bytes},
-        {cafe, false, FontEncoding::Latin1, TextForm::Bytes},
-        {ascii, true, FontEncoding::Iso10646, TextForm::Bytes},
-        {ascii, true, FontEncoding::Latin1, TextForm::Bytes},
-        {raw, true, FontEncoding::Iso10646, TextForm::Bytes},
-        {raw, true, FontEncoding::Latin1, TextForm::Bytes},
-        {cut, true, FontEncoding::Iso10646, TextForm::Bytes},
+        {cafe, true, FontEncoding::Iso10646, TextForm::Ucs2}, {cafe, true, FontEncoding::Latin1, TextForm::Latin1},
+        {cafe, true, FontEncoding::Other, TextForm::Bytes},   {cafe, false, FontEncoding::Iso10646, TextForm::Bytes},
+        {cafe, false, FontEncoding::Latin1, TextForm::Bytes}, {ascii, true, FontEncoding::Iso10646, TextForm::Bytes},
+        {ascii, true, FontEncoding::Latin1, TextForm::Bytes}, {raw, true, FontEncoding::Iso10646, TextForm::Bytes},
+        {raw, true, FontEncoding::Latin1, TextForm::Bytes},   {cut, true, FontEncoding::Iso10646, TextForm::Bytes},
     };
     for (const auto &c : cases)
         EXPECT_EQ(text_form(c.text.data(), c.text.size(), c.utf8Locale, c.font), c.expected)

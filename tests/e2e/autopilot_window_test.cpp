@@ -57,8 +57,8 @@ protected:
     }
     void pointer_to(int x, int y)
     {
-        xdotool(server, "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-                            std::to_string(y));
+        xdotool(server,
+                "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
     }
 
     XServer server;
@@ -120,13 +120,15 @@ TEST_F(AutopilotWindow, StartGalaxyStartsInsideAndMaxStarsShowsTheWholeDirectory
 
     // A path that breaks off starts in the deepest galaxy on the way.
     start({"-xrm", "*startGalaxy: /beta/none/x"});
-    ASSERT_TRUE(wait_until([&] { return program->err().find("flyTo: cannot reach /beta/none\n") != std::string::npos; }, 10))
+    ASSERT_TRUE(
+        wait_until([&] { return program->err().find("flyTo: cannot reach /beta/none\n") != std::string::npos; }, 10))
         << program->err();
     program.reset();
 
     // 2,000 entries: all held with maxStars 2000, the first 256 without.
     start({"-xrm", "*startGalaxy: /many"});
-    ASSERT_TRUE(wait_until([&] { return program->err().find("too many stars: 256 in /many/\n") != std::string::npos; }, 10))
+    ASSERT_TRUE(
+        wait_until([&] { return program->err().find("too many stars: 256 in /many/\n") != std::string::npos; }, 10))
         << program->err();
     program.reset();
     start({"-xrm", "*startGalaxy: /many", "-xrm", "*maxStars: 2000"});

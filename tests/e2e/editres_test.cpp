@@ -94,8 +94,10 @@ public:
     explicit EditresClient(Display *dpy) : dpy_(dpy)
     {
         window_ = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-        for (auto [atom, name] : {std::pair{&comm_, "EditresComm"}, {&command_, "EditresCommand"},
-                                  {&protocol_, "EditresProtocol"}, {&clientValue_, "EditresClientVal"},
+        for (auto [atom, name] : {std::pair{&comm_, "EditresComm"},
+                                  {&command_, "EditresCommand"},
+                                  {&protocol_, "EditresProtocol"},
+                                  {&clientValue_, "EditresClientVal"},
                                   {&editres_, "Editres"}})
             *atom = XInternAtom(dpy, name, False);
     }
@@ -147,8 +149,8 @@ private:
     bool next_event(XEvent &ev, std::chrono::steady_clock::time_point deadline)
     {
         while (XPending(dpy_) == 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
@@ -179,8 +181,8 @@ private:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char *data = nullptr;
-        if (XGetWindowProperty(dpy_, window_, clientValue_, 0, 1 << 20, True, AnyPropertyType, &type, &format,
-                               &count, &after, &data) != Success)
+        if (XGetWindowProperty(dpy_, window_, clientValue_, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count,
+                               &after, &data) != Success)
             return;
         const Bytes reply(data, data + count);
         XFree(data);

@@ -28,7 +28,7 @@ public:
     XServer &operator=(const XServer &) = delete;
 
     const std::string &name() const { return name_; }  // ":N"
-    Display *display() const { return display_; }       // the test's own connection
+    Display *display() const { return display_; }      // the test's own connection
 
 private:
     std::string name_;
@@ -42,8 +42,8 @@ private:
 // the program.
 class FixtureRoot {
 public:
-    FixtureRoot();  // a fresh directory under /tmp
-    ~FixtureRoot(); // removes it
+    FixtureRoot();   // a fresh directory under /tmp
+    ~FixtureRoot();  // removes it
     FixtureRoot(const FixtureRoot &) = delete;
     FixtureRoot &operator=(const FixtureRoot &) = delete;
 

@@ -61,7 +61,8 @@ bool shows(const Image &img, std::uint32_t rgb, const Ink &ink, int x, int y)
 {
     for (int j = 0; j < ink.height; ++j)
         for (int i = 0; i < ink.width; ++i)
-            if ((img.at(x + ink.left + i, y + ink.top + j) == rgb) != ink.on[static_cast<std::size_t>(j) * ink.width + i])
+            if ((img.at(x + ink.left + i, y + ink.top + j) == rgb) !=
+                ink.on[static_cast<std::size_t>(j) * ink.width + i])
                 return false;
     return true;
 }

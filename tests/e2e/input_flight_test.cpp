@@ -68,8 +68,8 @@ protected:
 
     void move_to(int x, int y)
     {
-        xdotool(server, "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-                            std::to_string(y));
+        xdotool(server,
+                "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
     }
     Image frame() { return grab(server.display(), window); }
     // Waits until two frames a second apart are the same: the viewer has

@@ -49,8 +49,8 @@ protected:
     }
     void move_to(int x, int y)
     {
-        xdotool(server, "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
-                            std::to_string(y));
+        xdotool(server,
+                "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
     }
     Image frame() { return grab(server.display(), window); }
     bool shows(const std::function<bool(const Image &)> &cond, double timeout = 10)
@@ -74,8 +74,7 @@ TEST_F(InputKeys, NAndHWriteTheAutopilotLines)
     xdotool(server, "key n");
     ASSERT_TRUE(err_becomes("MainScreen: act_autopilot\n")) << program->err();
     xdotool(server, "key h");
-    EXPECT_TRUE(err_becomes("MainScreen: act_autopilot\nMainScreen: act_autopilot(/home/kestrel)\n"))
-        << program->err();
+    EXPECT_TRUE(err_becomes("MainScreen: act_autopilot\nMainScreen: act_autopilot(/home/kestrel)\n")) << program->err();
     EXPECT_TRUE(program->running());
 }
 

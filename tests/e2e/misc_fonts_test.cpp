@@ -61,8 +61,9 @@ TEST(MiscFontsOnly, InstrumentsStayInsideTheWindowAndNothingBreaks)
     EXPECT_GE(help[1].top - help[0].bottom, 10);
 
     // Fly in and out among the labelled stars for a while.
-    xdotool(server, "mousemove --window " + std::to_string(w) + " 330 250 mousedown 1 sleep 1 mouseup 1 "
-                    "mousedown 3 sleep 1 mouseup 3");
+    xdotool(server, "mousemove --window " + std::to_string(w) +
+                        " 330 250 mousedown 1 sleep 1 mouseup 1 "
+                        "mousedown 3 sleep 1 mouseup 3");
     EXPECT_EQ(p.wait_exit(1), -1);
 
     // The toolkit's word on each font it could not load, and nothing else.

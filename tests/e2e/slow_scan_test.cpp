@@ -72,7 +72,10 @@ protected:
     // The "Scanning..." notice, drawn in the alert colour about the centre.
     int notice(const Image &img) const { return count_in(img, red, 120, 180, 400, 120); }
     // The left part of the heading tape and the whole pitch tape.
-    int tapes(const Image &img) const { return count_in(img, green, 214, 378, 116, 64) + count_in(img, green, 458, 134, 64, 213); }
+    int tapes(const Image &img) const
+    {
+        return count_in(img, green, 214, 378, 116, 64) + count_in(img, green, 458, 134, 64, 213);
+    }
 
     XServer server;
     FixtureRoot root;

@@ -78,7 +78,10 @@ TEST(Startup, OwnOptionsAreAcceptedAndFramesRun)
 {
     XServer server;
     const std::vector<std::vector<std::string>> runs = {
-        {"-t", "-v"}, {"-titlemode", "-viewall"}, {"-delay", "0"}, {"-delayticks", "10"},
+        {"-t", "-v"},
+        {"-titlemode", "-viewall"},
+        {"-delay", "0"},
+        {"-delayticks", "10"},
         // A negative delay runs frames back to back instead of waiting ~49 days.
         {"-delay", "-5"},
     };

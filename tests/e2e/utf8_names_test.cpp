@@ -188,7 +188,8 @@ protected:
     void start(const Setting &run)
     {
         const std::string font = run.font();
-        RunOptions options{{"-geometry", std::to_string(kWidth) + "x" + std::to_string(kHeight), "-xrm", "*labelFonts: " + font, "-xrm", "*infoFont: " + font, "-xrm",
+        RunOptions options{{"-geometry", std::to_string(kWidth) + "x" + std::to_string(kHeight), "-xrm",
+                            "*labelFonts: " + font, "-xrm", "*infoFont: " + font, "-xrm",
                             std::string("*innerLabelColor: ") + kLabelColour, "-xrm", "*showMeasure: False"},
                            &root};
         options.env = {run.utf8 ? "LANG=C.UTF-8" : "LANG=C", "LC_ALL=", "LC_CTYPE=", "LANGUAGE="};
@@ -261,7 +262,8 @@ protected:
         return wait_until(
             [&] {
                 const Image img = frame();
-                return shows(img, green, background, unscanned, 32, 92) || shows(img, green, background, scanned, 32, 92);
+                return shows(img, green, background, unscanned, 32, 92) ||
+                       shows(img, green, background, scanned, 32, 92);
             },
             10);
     }
@@ -296,8 +298,9 @@ TEST_F(Utf8Names, InAUtf8LocaleLabelsAndThePickedLineShowTheCharacters)
         if (isoFont) {
             // The open report writes the path's own bytes.
             xdotool(server, "key o");
-            EXPECT_TRUE(wait_until([&] { return program->err().find("exec: \"open /caf\xc3\xa9\"\n") != std::string::npos; },
-                                   10))
+            EXPECT_TRUE(
+                wait_until([&] { return program->err().find("exec: \"open /caf\xc3\xa9\"\n") != std::string::npos; },
+                           10))
                 << program->err();
         }
         stop();

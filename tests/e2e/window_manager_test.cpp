@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "shell/wm_protocols.h"
 #include "tests/e2e/harness.h"
@@ -64,7 +64,8 @@ std::vector<long> property_longs(Display *dpy, Window w, const char *name)
     unsigned char *data = nullptr;
     std::vector<long> values;
     if (XGetWindowProperty(dpy, w, XInternAtom(dpy, name, False), 0, 1 << 20, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success && format == 32)
+                           &count, &after, &data) == Success &&
+        format == 32)
         values.assign(reinterpret_cast<long *>(data), reinterpret_cast<long *>(data) + count);
     if (data != nullptr)
         XFree(data);
@@ -126,8 +127,8 @@ TEST_F(WindowManager, ShellAdvertisesDeleteAndItsProcess)
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(dpy, top, atom(dpy, "_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format,
-                                 &count, &after, &data),
+    ASSERT_EQ(XGetWindowProperty(dpy, top, atom(dpy, "_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                                 &after, &data),
               Success);
     ASSERT_EQ(count, 1u);
     EXPECT_EQ(format, 32);

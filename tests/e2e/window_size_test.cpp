@@ -38,13 +38,14 @@ TEST(WindowSize, AGeometryWithoutASizeGivesTheUsualWindow)
     FixtureRoot root;
     // Application defaults without a geometry line: the compiled-in fallbacks,
     // which have one, are then not read at all.
-    std::ofstream(root.path() + "/Dirnaut") << "*background: rgb:0/0/2\n*infoColor: green\n*infoFont: *adobe-courier-bold-r*180*\n";
+    std::ofstream(root.path() + "/Dirnaut")
+        << "*background: rgb:0/0/2\n*infoColor: green\n*infoFont: *adobe-courier-bold-r*180*\n";
     const struct {
         const char *what;
         std::vector<std::string> args;
         std::vector<std::string> env;
-        Position at;     // where the window must stand; {-1, -1}: anywhere
-        const char *err; // what standard error must hold
+        Position at;      // where the window must stand; {-1, -1}: anywhere
+        const char *err;  // what standard error must hold
     } cases[] = {
         {"a position alone", {"-geometry", "+100+100"}, {}, {100, 100}, ""},
         {"a position as a resource", {"-xrm", "*geometry: +50+50"}, {}, {50, 50}, ""},
@@ -73,7 +74,8 @@ TEST(WindowSize, AGeometryWithoutASizeGivesTheUsualWindow)
         }
         // It draws: the info panel shows.
         const std::uint32_t green = rgb_of(server.display(), "green");
-        EXPECT_TRUE(wait_until([&] { return grab(server.display(), screen).count_in(green, 0, 0, 320, 100) > 100; }, 10));
+        EXPECT_TRUE(
+            wait_until([&] { return grab(server.display(), screen).count_in(green, 0, 0, 320, 100) > 100; }, 10));
         EXPECT_TRUE(p.running());
         if (c.err[0] == '\0')
             EXPECT_EQ(p.err(), "");

@@ -17,9 +17,9 @@ TEST(HudAngles, HeadingAndPitchTable)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const AngleCase cases[] = {
         {{0, 0, 1}, 0, 0},
-        {{1, 0, 0}, 90, 0},      // along +x: no pitch to measure, shown level
+        {{1, 0, 0}, 90, 0},  // along +x: no pitch to measure, shown level
         {{0, 0, -1}, 180, 180},
-        {{-1, 0, 0}, 270, 0},    // along -x likewise
+        {{-1, 0, 0}, 270, 0},  // along -x likewise
         {{0.6, 0, 0.8}, 36, 0},
         // Turning right from heading 0 (right is -x in polar flight) goes negative,
         // truncated towards zero, not down to -37.
@@ -42,8 +42,8 @@ TEST(HudAngles, HeadingAndPitchTable)
         {{nan, nan, nan}, 0, 0},
     };
     for (const AngleCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << "forward (" << c.forward.x << ", " << c.forward.y << ", "
-                                        << c.forward.z << ")");
+        SCOPED_TRACE(testing::Message() << "forward (" << c.forward.x << ", " << c.forward.y << ", " << c.forward.z
+                                        << ")");
         EXPECT_EQ(hud_heading(c.forward), c.heading);
         EXPECT_EQ(hud_pitch(c.forward), c.pitch);
     }

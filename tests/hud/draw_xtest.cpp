@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "hud/draw.h"
+#include "hud/message.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
-#include "widget/frame_inputs.h"
-#include "hud/message.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/frame_inputs.h"
 #include "widget/instruments.h"
 
 namespace {
@@ -251,8 +251,8 @@ TEST_F(HudDraw, PitchTapeClipStaysOnTheMeasureGC)
     // Pitch 0: ticks from y 341 upwards every 16 pixels at the tape's left edge.
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(tapes.at(458, 341 - 16 * i), kGreen) << i;
-    EXPECT_EQ(tapes.at(458 + 8, 245), kGreen);   // the long tick of 0
-    EXPECT_EQ(tapes.at(458 + 5, 341), kBlack);   // a short one
+    EXPECT_EQ(tapes.at(458 + 8, 245), kGreen);  // the long tick of 0
+    EXPECT_EQ(tapes.at(458 + 5, 341), kBlack);  // a short one
     // Filling everything with measureGC afterwards reaches only the pitch tape's area.
     XFillRectangle(dpy, ms.pixmap, ms.hud.measureGC, 0, 0, kWidth, kHeight);
     const Pixels filled = read_pixels(dpy, ms.pixmap, kWidth, kHeight);
@@ -310,7 +310,7 @@ TEST_F(HudDraw, MissingFontsDrawInTheServerDefault)
     ms.infoFont = nullptr;
     ms.measureFont = nullptr;
     const Pixels p = draw();
-    EXPECT_GT(p.count(kGreen, 0, 0, kWidth, 100), 100);           // info panel text
+    EXPECT_GT(p.count(kGreen, 0, 0, kWidth, 100), 100);            // info panel text
     EXPECT_GT(p.count(kGreen, 214, 378 + 10, 427, 378 + 64), 10);  // heading labels
     // The "0" label (tick at x 315) is centred on its tick.
     int lo = INT_MAX, hi = INT_MIN;

@@ -138,11 +138,8 @@ TEST(HudInfoText, VelocityLine)
         FlyingMode mode;
         const char *want;
     } cases[] = {
-        {0, FLYING_POLAR, "0.0 P"},
-        {1, FLYING_CARTESIAN, "1.0 C"},
-        {123.456, FLYING_CARTESIAN, "123.5 C"},
-        {-3.5, FLYING_POLAR, "-3.5 P"},
-        {1e9, FLYING_POLAR, "1000000000.0 P"},
+        {0, FLYING_POLAR, "0.0 P"},     {1, FLYING_CARTESIAN, "1.0 C"},        {123.456, FLYING_CARTESIAN, "123.5 C"},
+        {-3.5, FLYING_POLAR, "-3.5 P"}, {1e9, FLYING_POLAR, "1000000000.0 P"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(format_velocity(text, c.v, c.mode), static_cast<int>(std::strlen(c.want)));
@@ -178,7 +175,7 @@ TEST(HudInfoText, PanelLayout)
         XPoint p;
         int x, y;
     } want[] = {
-        {l.velocityCaption, 32, 32}, {l.galaxyCaption, 32, 62}, {l.velocity, 208, 32},   {l.path, 208, 62},
+        {l.velocityCaption, 32, 32}, {l.galaxyCaption, 32, 62}, {l.velocity, 208, 32},      {l.path, 208, 62},
         {l.picked, 32, 92},          {l.forwardHelp, 420, 438}, {l.backwardHelp, 420, 468},
     };
     for (const auto &w : want) {

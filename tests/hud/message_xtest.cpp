@@ -20,7 +20,8 @@ namespace {
 // Where a centred line of this text starts, by the alert font's advance widths.
 int centred_left(Widget w, const std::string &text)
 {
-    return screen_part(w).view.centerX - XTextWidth(screen_part(w).alertFont, text.c_str(), static_cast<int>(text.size())) / 2;
+    return screen_part(w).view.centerX -
+           XTextWidth(screen_part(w).alertFont, text.c_str(), static_cast<int>(text.size())) / 2;
 }
 
 using e2e::Box;
@@ -134,7 +135,7 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
     Widget v = wide.create_screen(640, 480);
     frame_tick(v);
     show_message(message_pen(v), "Scanning...\n%s\n", path.c_str());
-    const XChar2b letters[] = {{0, '/'}, {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
+    const XChar2b letters[] = {{0, '/'},  {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
                                {3, 0xBD}, {3, 0xB9}, {3, 0xBA}, {3, 0xAC}, {0, '/'}};
     XFontStruct *font = screen_part(v).alertFont;
     ASSERT_NE(font, nullptr);

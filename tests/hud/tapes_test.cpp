@@ -87,12 +87,12 @@ TEST(HudTapes, RunsForOtherAngles)
         int angle, halfRange, first, last, lead;
     };
     const Case cases[] = {
-        {1, 19, 342, 378, 0},     // low end on a tick
-        {2, 19, 345, 381, 10},    // two degrees to the first tick: 32/3 truncated
-        {-45, 19, 297, 333, 5},   // the lowest heading
-        {315, 19, 657, 693, 5},   // the highest
-        {180, 60, 480, 600, 0},   // a 1920-pixel-wide window
-        {1, 0, 363, 360, 10},     // a tape too narrow for any tick
+        {1, 19, 342, 378, 0},    // low end on a tick
+        {2, 19, 345, 381, 10},   // two degrees to the first tick: 32/3 truncated
+        {-45, 19, 297, 333, 5},  // the lowest heading
+        {315, 19, 657, 693, 5},  // the highest
+        {180, 60, 480, 600, 0},  // a 1920-pixel-wide window
+        {1, 0, 363, 360, 10},    // a tape too narrow for any tick
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", half range " << c.halfRange);

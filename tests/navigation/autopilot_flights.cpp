@@ -211,12 +211,9 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
         std::string unreached;
     };
     const Case cases[] = {
-        {"a/b/nothing/c", "a/b/", "a/b/nothing"},
-        {"a/b/c/notes.txt/more", "a/b/c/", "a/b/c/notes.txt/more"},
-        {"locked/inner", "locked/", "locked/inner"},
-        {"a/%s%n%x%%/b", "a/", "a/%s%n%x%%"},
-        {longPart + "/z", "a/", longPart},
-        {"a/b\xff\x01\n/c", "a/", "a/b\xff\x01\n"},
+        {"a/b/nothing/c", "a/b/", "a/b/nothing"},    {"a/b/c/notes.txt/more", "a/b/c/", "a/b/c/notes.txt/more"},
+        {"locked/inner", "locked/", "locked/inner"}, {"a/%s%n%x%%/b", "a/", "a/%s%n%x%%"},
+        {longPart + "/z", "a/", longPart},           {"a/b\xff\x01\n/c", "a/", "a/b\xff\x01\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to.substr(0, 40));

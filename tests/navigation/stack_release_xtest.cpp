@@ -7,11 +7,11 @@
 
 #include <X11/IntrinsicP.h>
 
+#include "render/x_canvas.h"
 #include "tests/support/xt_app.h"
 #include "tests/universe/universe_fixture.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "render/x_canvas.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 #include "widget/surfaces.h"

@@ -23,13 +23,9 @@ TEST(VelocityMath, BrakeApproachesZeroAndNeverCrosses)
     struct Case {
         double from, x, to;
     } const cases[] = {
-        {1, 0.1, 0.8},
-        {0.8, 0.1, 0.62},
-        {-0.5, 0.1, -0.35},
-        {0, 0.1, 0},
-        {0.05, 0.1, 0},   // 0.05 - 0.105 is clamped
-        {-0.05, 0.1, 0},  // -0.05 + 0.105 is clamped
-        {2, 0, 2},        // brake(0) holds the speed
+        {1, 0.1, 0.8},   {0.8, 0.1, 0.62}, {-0.5, 0.1, -0.35}, {0, 0.1, 0}, {0.05, 0.1, 0},  // 0.05 - 0.105 is clamped
+        {-0.05, 0.1, 0},                                                                     // -0.05 + 0.105 is clamped
+        {2, 0, 2},                                                                           // brake(0) holds the speed
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from);

@@ -91,7 +91,7 @@ TEST_F(ScenePlacement, SkipGalaxyContentsAreLeftToItsLevel)
     inner[0].level = nullptr;
     place_in_view(&levels[0], &root, {0, 0, 2}, 1, &outer[0]);
     expect_vec(outer[0].viewPosition, 0.5, 0, 2);  // itself placed
-    EXPECT_EQ(inner[0].level, nullptr);             // its contents not
+    EXPECT_EQ(inner[0].level, nullptr);            // its contents not
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-
 #include "tests/package/package_files.h"
 
 namespace {
@@ -21,10 +20,10 @@ TEST(BuildSwitch, WithoutTestingAFreshTreeBuildsAndInstallsWithoutTheTestLibrari
     const std::string cmake = "'" DIRNAUT_CMAKE "'";
 
     // Debug: the quickest compile; the switch is what is under test.
-    const CommandResult configure =
-        run(cmake + " -S '" DIRNAUT_SOURCE_DIR "' -B '" + build +
-            "' -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"
-            " -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON 2>&1");
+    const CommandResult configure = run(
+        cmake + " -S '" DIRNAUT_SOURCE_DIR "' -B '" + build +
+        "' -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"
+        " -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON 2>&1");
     ASSERT_EQ(configure.status, 0) << configure.out;
 
     // Nothing of the tests, the soak or the benchmarks is configured.
@@ -40,8 +39,8 @@ TEST(BuildSwitch, WithoutTestingAFreshTreeBuildsAndInstallsWithoutTheTestLibrari
 
     const CommandResult make = run(cmake + " --build '" + build + "' -j2 2>&1");
     ASSERT_EQ(make.status, 0) << make.out;
-    const CommandResult install =
-        run("DESTDIR='" + stage + "' " + cmake + " --install '" + build + "' --prefix /usr 2>&1");
+    const CommandResult install = run("DESTDIR='" + stage + "' " + cmake + " --install '" + build +
+                                      "' --prefix /usr 2>&1");
     ASSERT_EQ(install.status, 0) << install.out;
 
     // The same files as the full build installs, the program among them.

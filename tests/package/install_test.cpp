@@ -23,8 +23,8 @@ protected:
         char pattern[] = "/tmp/dirnaut-stage-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         stage = pattern;
-        const CommandResult r = run("DESTDIR='" + stage + "' '" DIRNAUT_CMAKE "' --install '" DIRNAUT_BINARY_DIR
-                          "' --prefix /usr 2>&1");
+        const CommandResult r = run("DESTDIR='" + stage +
+                                    "' '" DIRNAUT_CMAKE "' --install '" DIRNAUT_BINARY_DIR "' --prefix /usr 2>&1");
         ASSERT_EQ(r.status, 0) << r.out;
     }
     static void TearDownTestSuite() { remove_tree(stage); }
@@ -77,8 +77,8 @@ TEST_F(Installed, IconRendersAsASquareImage)
 {
     const std::string png = stage + "/icon.png";
     const CommandResult render = run("rsvg-convert -w 64 -h 64 '" +
-                           staged("/usr/share/icons/hicolor/scalable/apps/dirnaut.svg") + "' -o '" + png +
-                           "' 2>&1 && identify -format '%w %h %k' '" + png + "'");
+                                     staged("/usr/share/icons/hicolor/scalable/apps/dirnaut.svg") + "' -o '" + png +
+                                     "' 2>&1 && identify -format '%w %h %k' '" + png + "'");
     ASSERT_EQ(render.status, 0) << render.out;
     int width = 0, height = 0, colours = 0;
     ASSERT_EQ(std::sscanf(render.out.c_str(), "%d %d %d", &width, &height, &colours), 3) << render.out;

@@ -78,8 +78,9 @@ struct Allowed {
     const char *why;
 };
 const Allowed kAllowed[] = {
-    {"MainScreen.cpp.o", "mainScreenClassRec|mainScreenWidgetClass|.*::(resources|className|[Dd]efault\\w+)|"
-                         "Xt[NCR]\\w+",
+    {"MainScreen.cpp.o",
+     "mainScreenClassRec|mainScreenWidgetClass|.*::(resources|className|[Dd]efault\\w+)|"
+     "Xt[NCR]\\w+",
      "the widget class: the toolkit takes its record, resource table and strings as writable"},
     {"actions.cpp.o", "mainScreenActions|defaultTranslations|.*::n[A-Z]\\w*", "the action table and its names"},
     {"options.cpp.o", "options|appResources|fallbackResources|.*::\\w+", "the command-line and resource tables"},

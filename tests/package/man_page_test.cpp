@@ -26,8 +26,7 @@ const std::string kPage = source_path("doc/dirnaut.1");
 // Plain text as man shows it, wide enough that no table line wraps.
 std::string rendered()
 {
-    static const std::string text =
-        run("groff -man -Tascii -P-cbou -rLL=250n '" + kPage + "' 2>/dev/null").out;
+    static const std::string text = run("groff -man -Tascii -P-cbou -rLL=250n '" + kPage + "' 2>/dev/null").out;
     return text;
 }
 
@@ -62,7 +61,8 @@ bool has_line(const std::string &text, bool whole)
         return lines;
     }();
     const std::string want = trimmed(text);
-    return std::any_of(page.begin(), page.end(), [&](const std::string &p) { return whole ? p == want : p.rfind(want, 0) == 0; });
+    return std::any_of(page.begin(), page.end(),
+                       [&](const std::string &p) { return whole ? p == want : p.rfind(want, 0) == 0; });
 }
 
 // The rendered entry of a resource or action, its blanks and line breaks
@@ -116,7 +116,8 @@ TEST(ManPage, NamesEveryResourceWithItsClassAndType)
         EXPECT_TRUE(shows(r.resource_class));
         EXPECT_TRUE(shows(r.resource_type));
         // Name, class and type together on the resource's entry.
-        EXPECT_EQ(entry(r.resource_name).rfind("Class " + std::string(r.resource_class) + ", type " + r.resource_type + ",", 0),
+        EXPECT_EQ(entry(r.resource_name)
+                      .rfind("Class " + std::string(r.resource_class) + ", type " + r.resource_type + ",", 0),
                   0u)
             << entry(r.resource_name);
     }
@@ -151,7 +152,8 @@ TEST(ManPage, ResourceEntriesStateTheDefaultsInForce)
         const std::size_t at = body.find(want);
         ASSERT_NE(at, std::string::npos) << body;
         // The whole value: the next character ends it.
-        EXPECT_TRUE(at + want.size() == body.size() || std::string(".:, ").find(body[at + want.size()]) != std::string::npos)
+        EXPECT_TRUE(at + want.size() == body.size() ||
+                    std::string(".:, ").find(body[at + want.size()]) != std::string::npos)
             << body;
     }
 }

@@ -44,20 +44,22 @@ inline std::set<std::string> files_under(const std::string &root)
     std::set<std::string> files;
     collected = &files;
     prefix = root.size();
-    nftw(root.c_str(),
-         [](const char *path, const struct stat *, int type, struct FTW *) {
-             if (type == FTW_F || type == FTW_SL)
-                 collected->insert(std::string(path).substr(prefix));
-             return 0;
-         },
-         16, FTW_PHYS);
+    nftw(
+        root.c_str(),
+        [](const char *path, const struct stat *, int type, struct FTW *) {
+            if (type == FTW_F || type == FTW_SL)
+                collected->insert(std::string(path).substr(prefix));
+            return 0;
+        },
+        16, FTW_PHYS);
     return files;
 }
 
 inline void remove_tree(const std::string &root)
 {
-    nftw(root.c_str(), [](const char *path, const struct stat *, int, struct FTW *) { return ::remove(path); }, 16,
-         FTW_DEPTH | FTW_PHYS);
+    nftw(
+        root.c_str(), [](const char *path, const struct stat *, int, struct FTW *) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 inline std::string trim(const std::string &s)

@@ -157,10 +157,9 @@ TEST(XvfbStarter, SetsDisplayOnlyWhenTheServerGivesANumber)
         SCOPED_TRACE(c.what);
         FakeCommands bin;
         bin.add("Xvfb", c.xvfb);
-        const CommandResult r =
-            run("cd '" DIRNAUT_SOURCE_DIR "' && env DISPLAY=:55 " + bin.path() +
-                " bash -c 'set -euo pipefail; source scripts/lib/xvfb.sh; start_xvfb;"
-                " echo \"went on with DISPLAY=$DISPLAY\"' 2>&1");
+        const CommandResult r = run("cd '" DIRNAUT_SOURCE_DIR "' && env DISPLAY=:55 " + bin.path() +
+                                    " bash -c 'set -euo pipefail; source scripts/lib/xvfb.sh; start_xvfb;"
+                                    " echo \"went on with DISPLAY=$DISPLAY\"' 2>&1");
         if (c.starts) {
             EXPECT_EQ(r.status, 0) << r.out;
             EXPECT_NE(r.out.find("went on with DISPLAY=:7"), std::string::npos) << r.out;

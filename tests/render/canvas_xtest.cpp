@@ -10,14 +10,14 @@
 
 #include <set>
 
-#include "tests/support/frame_universe.h"
 #include "navigation/step.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
-#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
+#include "tests/support/frame_universe.h"
 #include "tests/support/null_canvas.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"

@@ -11,7 +11,7 @@ TEST(Colors, SeedModuloCountStaysInTheSet)
     EXPECT_EQ(color_index(0, 4), 0);
     EXPECT_EQ(color_index(101, 4), 1);  // 'e'
     EXPECT_EQ(color_index(127, 2), 1);
-    EXPECT_EQ(color_index(-1, 4), 3);   // negative seeds count upwards from the end
+    EXPECT_EQ(color_index(-1, 4), 3);  // negative seeds count upwards from the end
     EXPECT_EQ(color_index(-4, 4), 0);
     EXPECT_EQ(color_index(-128, 3), 1);
     EXPECT_EQ(color_index(-129, 17), 7);  // beyond the common range: the same rule

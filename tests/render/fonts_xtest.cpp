@@ -96,8 +96,8 @@ TEST_F(FontTextDrawing, AUtf8NameBecomesCharactersInTheFontsEncoding)
     const struct {
         XFontStruct *font;
         std::string text;
-        std::string narrow;          // the Latin-1 form, for a Latin-1 font
-        std::vector<XChar2b> wide;   // the UCS-2 form, for an ISO 10646 font
+        std::string narrow;         // the Latin-1 form, for a Latin-1 font
+        std::vector<XChar2b> wide;  // the UCS-2 form, for an ISO 10646 font
     } cases[] = {
         {latin1, "/caf\xc3\xa9", "/caf\xe9", {}},
         {latin1, "> na\xc3\xafve/", "> na\xefve/", {}},
@@ -114,13 +114,13 @@ TEST_F(FontTextDrawing, AUtf8NameBecomesCharactersInTheFontsEncoding)
         if (c.wide.empty()) {
             ASSERT_EQ(t.wide, nullptr) << c.text;
             EXPECT_EQ(std::string(t.bytes, static_cast<std::size_t>(t.count)), c.narrow) << c.text;
-            EXPECT_EQ(font_text_width(c.font, t), XTextWidth(c.font, c.narrow.data(), static_cast<int>(c.narrow.size())));
+            EXPECT_EQ(font_text_width(c.font, t),
+                      XTextWidth(c.font, c.narrow.data(), static_cast<int>(c.narrow.size())));
         } else {
             ASSERT_NE(t.wide, nullptr) << c.text;
             ASSERT_EQ(t.count, static_cast<int>(c.wide.size())) << c.text;
             EXPECT_EQ(std::memcmp(t.wide, c.wide.data(), c.wide.size() * sizeof(XChar2b)), 0) << c.text;
-            EXPECT_EQ(font_text_width(c.font, t),
-                      XTextWidth16(c.font, c.wide.data(), static_cast<int>(c.wide.size())));
+            EXPECT_EQ(font_text_width(c.font, t), XTextWidth16(c.font, c.wide.data(), static_cast<int>(c.wide.size())));
         }
     }
 }

@@ -86,16 +86,16 @@ TEST(FrameRecord, WhatANearerDiscCoversIsLeftOut)
 {
     const auto lines = sent([](FrameRecord &f) {
         f.fill_rectangle(kBackground, 0, 0, kW, kH);
-        f.fill_arc(kYellow, 40, 30, 4, 4);               // a far planet, under the near one
+        f.fill_arc(kYellow, 40, 30, 4, 4);  // a far planet, under the near one
         f.draw_arc(kBackground, 40, 30, 4, 4);
         f.draw_text_within(kYellow, 38, 29, text("far"), {37, 26, 46, 31});
-        f.fill_arc(kYellow, 70, 30, 4, 4);               // beside it: stays
+        f.fill_arc(kYellow, 70, 30, 4, 4);                                    // beside it: stays
         f.draw_text_within(kYellow, 60, 20, text("side"), {59, 17, 75, 23});  // half under it: stays
-        f.draw_text(kYellow, 41, 32, text("hud"));       // ink anywhere: stays
-        f.fill_arc(kYellow, 20, 10, 50, 50);             // the near planet
+        f.draw_text(kYellow, 41, 32, text("hud"));                            // ink anywhere: stays
+        f.fill_arc(kYellow, 20, 10, 50, 50);                                  // the near planet
         f.draw_arc(kBackground, 20, 10, 50, 50);
     });
-    const std::vector<std::string> expected = {"rect 0,0,100,80", "disc 70,30,4,4", "side 60,20,0,0",
+    const std::vector<std::string> expected = {"rect 0,0,100,80", "disc 70,30,4,4",   "side 60,20,0,0",
                                                "hud 41,32,0,0",   "disc 20,10,50,50", "circle 20,10,50,50"};
     EXPECT_EQ(lines, expected);
 }
@@ -109,8 +109,8 @@ TEST(FrameRecord, OutlinesAndWideLinesReachBeyondTheirBox)
         f.draw_arc(kBackground, 13, 13, 14, 14);    // judged two pixels round its box, 11..29: hidden
         f.draw_arc(kBackground, 12, 12, 16, 16);    // 10..30: one row out
         f.set_line_attributes(kTape, 6, LineSolid, CapButt, JoinMiter);
-        f.draw_line(kTape, 15, 20, 24, 20);         // 3 + 2 pixels round it: 10..29, hidden
-        f.draw_line(kTape, 15, 20, 25, 20);         // reaches 30: kept
+        f.draw_line(kTape, 15, 20, 24, 20);  // 3 + 2 pixels round it: 10..29, hidden
+        f.draw_line(kTape, 15, 20, 25, 20);  // reaches 30: kept
         f.set_line_attributes(kTape, 0, LineSolid, CapButt, JoinMiter);
         f.fill_rectangle(kBackground, 0, 0, 0, 0);  // empty: sends nothing
         f.fill_rectangle(kBackground, 10, 10, 20, 20);
@@ -172,8 +172,8 @@ TEST(FrameRecord, FramesAreTheSameOnlyWhenEveryRequestIs)
     };
     FrameRecord base;
     frame(base, 0);
-    const char *what[] = {"same", "an arc moved", "a segment moved", "another GC", "a line width", "a text",
-                          "one more request"};
+    const char *what[] = {"same",         "an arc moved", "a segment moved", "another GC",
+                          "a line width", "a text",       "one more request"};
     for (int variant = 0; variant <= 6; ++variant) {
         FrameRecord other;
         frame(other, variant);

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "tests/support/frame_universe.h"
 #include "hud/draw.h"
 #include "navigation/step.h"
-#include "render/paints.h"
 #include "render/frame_record.h"
+#include "render/paints.h"
 #include "render/x_canvas.h"
-#include "tests/support/xt_app.h"
 #include "tests/render/pixmap_pixels.h"
+#include "tests/support/frame_universe.h"
+#include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
@@ -51,7 +51,7 @@ TEST(FrameRecordOnServer, AFilledCirclePaintsEveryPixelCountedAsSure)
     for (const unsigned size : {97u, 200u, 511u, 1000u, 4095u, 9999u, 2u * 22767u}) {
         const int s = static_cast<int>(size);
         for (const int at : {-s / 2 + kS / 2, -s + 40, 20, -s / 3})
-            if (at >= -32768 && -s / 2 + 7 >= -32768)  // the protocol's 16-bit corner
+            if (at >= -32768 && -s / 2 + 7 >= -32768)     // the protocol's 16-bit corner
                 cases.push_back({at, -s / 2 + 7, size});  // the top edge, or its side, crosses the pixmap
     }
     long counted = 0;

@@ -78,9 +78,9 @@ TEST(OffPixmap, NeverJudgedNearThePlaneOrWhereTheProjectionClamps)
         double r;
         bool off;
     } cases[] = {
-        {{-10, 0, 2}, 0.1, true},      // well left of the pixmap
-        {{0, 10, 2}, 0.1, true},       // well above
-        {{0, 0, 2}, 0.1, false},       // in the middle
+        {{-10, 0, 2}, 0.1, true},        // well left of the pixmap
+        {{0, 10, 2}, 0.1, true},         // well above
+        {{0, 0, 2}, 0.1, false},         // in the middle
         {{-10, 0, 0.1}, 0.0995, false},  // reaches the near plane
         {{-10, 0, 0.5}, 0.4, false},     // would be clamped at -10000
         {{-10, 0, 2}, std::nan(""), false},

@@ -164,7 +164,8 @@ TEST_F(Paints, OneListDrawsWhatItsTwoHalvesDraw)
             XSegment segs[24];
             short x = static_cast<short>(std::rand() % kW), y = static_cast<short>(std::rand() % kH);
             for (XSegment &s : segs) {
-                const short nx = static_cast<short>(x + std::rand() % 9 - 4), ny = static_cast<short>(y + std::rand() % 9 - 4);
+                const short nx = static_cast<short>(x + std::rand() % 9 - 4),
+                            ny = static_cast<short>(y + std::rand() % 9 - 4);
                 s = {x, y, nx, ny};
                 x = nx;
                 y = ny;
@@ -203,8 +204,7 @@ TEST_F(Paints, StringsWhollyOffThePixmapDrawNothing)
                 for (int y = -30; y <= kH + 30; y += 3) {
                     if (string_paints(f, x, y, w, kW, kH))
                         continue;
-                    SCOPED_TRACE(std::string(name) + " " + text + " at " + std::to_string(x) + "," +
-                                 std::to_string(y));
+                    SCOPED_TRACE(std::string(name) + " " + text + " at " + std::to_string(x) + "," + std::to_string(y));
                     ++dropped;
                     EXPECT_FALSE(changes([&] { XDrawString(dpy, pixmap, pen, x, y, text, n); }));
                 }

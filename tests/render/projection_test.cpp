@@ -16,11 +16,9 @@ TEST(Projection, CentresAndFocalFactor)
 {
     // 640 wide: focal factor 448 round (320, 240).
     const Projected cases[] = {
-        {{0, 0, 2}, 320, 240},
-        {{1, 1, 2}, 544, 16},
-        {{-1, -1, 2}, 96, 464},
-        {{0.001, 0, 1}, 320, 240},   // 0.448 truncated towards zero
-        {{-0.003, 0, 1}, 318, 240},  // -1.344 truncated towards zero
+        {{0, 0, 2}, 320, 240},      {{1, 1, 2}, 544, 16},
+        {{-1, -1, 2}, 96, 464},     {{0.001, 0, 1}, 320, 240},  // 0.448 truncated towards zero
+        {{-0.003, 0, 1}, 318, 240},                             // -1.344 truncated towards zero
     };
     for (const Projected &c : cases) {
         const ScreenPoint s = project_point(c.v, 640, 320, 240);
@@ -33,10 +31,10 @@ TEST(Projection, ClampSlidesTowardsTheOrigin)
 {
     // Width 1000 gives focal length 700; centre (0, 0) makes the raw point x*700/z, -y*700/z.
     const Projected cases[] = {
-        {{20000, -40000, 700}, 5000, 10000},    // x first, then y
+        {{20000, -40000, 700}, 5000, 10000},  // x first, then y
         {{-30000, -300, 700}, -10000, 100},
         {{500, 20000, 700}, 250, -10000},
-        {{10000, -10000, 700}, 10000, 10000},   // exactly on the limits: untouched
+        {{10000, -10000, 700}, 10000, 10000},  // exactly on the limits: untouched
     };
     for (const Projected &c : cases) {
         const ScreenPoint s = project_point(c.v, 1000, 0, 0);
@@ -68,10 +66,9 @@ TEST(ViewCone, StrictPyramid)
         Vec3 v;
         bool in;
     } cases[] = {
-        {{1, 0, 1}, true},     {{1.5, 0, 1}, false},  // 1 is not above 1.05
-        {{0, 0, 0}, false},    {{0, 0, 1e-9}, true},   {{0, 0, -1}, false},
-        {{0, 1, 0.7}, false},  // exactly on the side
-        {{10, 0, 7}, false},   {{0, -1.4, 1}, true},   {{0, -1.5, 1}, false},
+        {{1, 0, 1}, true},   {{1.5, 0, 1}, false},                                               // 1 is not above 1.05
+        {{0, 0, 0}, false},  {{0, 0, 1e-9}, true}, {{0, 0, -1}, false},   {{0, 1, 0.7}, false},  // exactly on the side
+        {{10, 0, 7}, false}, {{0, -1.4, 1}, true}, {{0, -1.5, 1}, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(in_view_cone(c.v), c.in) << c.v.x << "," << c.v.y << "," << c.v.z;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "navigation/viewpoint.h"
-#include "tests/navigation/flight_fixture.h"
 #include "render/projection.h"
 #include "render/render_context.h"
+#include "tests/navigation/flight_fixture.h"
 #include "universe/star.h"
 
 // A render context for a 640x480 view with the upright basis and a stack of

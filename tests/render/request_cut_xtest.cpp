@@ -9,12 +9,11 @@
 
 #include "navigation/step.h"
 #include "render/scene.h"
-#include "tests/support/xt_app.h"
+#include "render/x_canvas.h"
 #include "tests/render/pixmap_pixels.h"
 #include "tests/support/frame_universe.h"
 #include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
-#include "render/x_canvas.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 

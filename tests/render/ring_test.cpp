@@ -33,8 +33,8 @@ TEST(RingStep, DistanceInRadiiPlusOneCappedAtTen)
         double d, r;
         int step;
     } cases[] = {
-        {0.5, 1, 1}, {0, 1, 1},   {3.2, 1, 4},  {6.5, 1, 7},   {8.99, 1, 9},
-        {50, 1, 10}, {9, 1, 10},  {1, 0, 10},   {0, 0, 1},     {0.16, 0.05, 4},
+        {0.5, 1, 1}, {0, 1, 1},  {3.2, 1, 4}, {6.5, 1, 7}, {8.99, 1, 9},
+        {50, 1, 10}, {9, 1, 10}, {1, 0, 10},  {0, 0, 1},   {0.16, 0.05, 4},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ring_step(c.d, c.r), c.step) << c.d << "/" << c.r;
@@ -65,7 +65,8 @@ TEST_F(RingTest, FirstSegmentRunsFromTheLastIndexToZero)
     RingSegments ring;
     ring_walk(v, a, b, 7, view, ring);
     ASSERT_EQ(ring.frontCount, 18);
-    const ScreenPoint start = project_point({v.x + 10 * ring_trig().cos[113], v.y + 10 * ring_trig().sin[113], 100}, view);
+    const ScreenPoint start = project_point({v.x + 10 * ring_trig().cos[113], v.y + 10 * ring_trig().sin[113], 100},
+                                            view);
     const ScreenPoint zero = project_point({10, 0, 100}, view);
     EXPECT_EQ(ring.front[0].x1, start.x);
     EXPECT_EQ(ring.front[0].y1, start.y);

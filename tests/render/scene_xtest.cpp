@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "render/x_canvas.h"
 #include "tests/e2e/harness.h"
 #include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
-#include "render/x_canvas.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
 #include "widget/surfaces.h"
@@ -124,11 +124,11 @@ TEST_F(Scene, FirstFrameShowsTheRootRingAsAnEyeLevelLine)
 TEST_F(Scene, PlanetsGalaxiesAndWormholesInTheirColours)
 {
     std::vector<Star> stars;
-    stars.push_back(make_star(STAR_PLANET, "a", {0.25, 0.2, 0}, 0.05, nullptr));      // 0: R 15
+    stars.push_back(make_star(STAR_PLANET, "a", {0.25, 0.2, 0}, 0.05, nullptr));        // 0: R 15
     stars.push_back(make_star(STAR_PLANET, "\xff", {-0.25, 0.2, 0}, 0.0105, nullptr));  // 1: R 3
-    stars.push_back(make_star(STAR_GALAXY, "g", {-0.4, -0.3, 0}, 0.15, nullptr));     // 2
-    stars.push_back(make_star(STAR_WORMHOLE, "w", {0.3, -0.3, 0}, 0.01, nullptr));    // 3: R 3
-    stars.push_back(make_star(STAR_WORMHOLE, "x", {-0.1, 0.35, 0}, 0.02, nullptr));   // 4: R 6
+    stars.push_back(make_star(STAR_GALAXY, "g", {-0.4, -0.3, 0}, 0.15, nullptr));       // 2
+    stars.push_back(make_star(STAR_WORMHOLE, "w", {0.3, -0.3, 0}, 0.01, nullptr));      // 3: R 3
+    stars.push_back(make_star(STAR_WORMHOLE, "x", {-0.1, 0.35, 0}, 0.02, nullptr));     // 4: R 6
     hold(rootGalaxy, stars);
     Star &planet = stars[0], &small = stars[1], &galaxy = stars[2], &link = stars[3];
     link.target = &planet;
@@ -201,7 +201,7 @@ TEST_F(Scene, CulledGalaxyDrawsOnlyItsContents)
     const Image img = frame();
     EXPECT_EQ(img.at(409, 195), rgb_of(dpy, "orange"));
     EXPECT_EQ(count_in(img, cyan, 0, 0, 639, 479), 0);  // no ring of its own
-    EXPECT_EQ(ms->pickedStar, &rootGalaxy);              // and never picked
+    EXPECT_EQ(ms->pickedStar, &rootGalaxy);             // and never picked
     EXPECT_EQ(stars[0].request, REQUEST_NONE);
 }
 
@@ -283,7 +283,7 @@ TEST_F(Scene, GalaxyCentredOnTheViewerHasNoLabelAndIsNotPicked)
     // Its ring runs past both sides of the window, beyond the root's line.
     EXPECT_GT(count_in(img, gray, 0, 235, 50, 245), 40);
     EXPECT_GT(count_in(img, gray, 590, 235, 639, 245), 40);
-    EXPECT_EQ(ms->flight.viewpoint.depth, 1);                     // and it is entered
+    EXPECT_EQ(ms->flight.viewpoint.depth, 1);  // and it is entered
 }
 
 TEST_F(Scene, LabelsFollowTheShowLabelSwitch)

@@ -79,8 +79,8 @@ TEST_F(SmallPlanet, TheTableSetsThePixelsOfTheArcs)
         for (const int x : {-s - 1, -s + 1, -2, 0, 3, kW - s, kW - 2, kW})
             for (const int y : {-s, -1, 2, kH - 3, kH + 1})
                 for (const bool disc : {true, false}) {
-                    SCOPED_TRACE("size " + std::to_string(size) + " at " + std::to_string(x) + "," +
-                                 std::to_string(y) + (disc ? "" : ", rim alone"));
+                    SCOPED_TRACE("size " + std::to_string(size) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                                 (disc ? "" : ", rim alone"));
                     EXPECT_EQ(planet(x, y, size, disc, true), planet(x, y, size, disc, false));
                 }
     }

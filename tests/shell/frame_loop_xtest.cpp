@@ -48,9 +48,9 @@ TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
             ev.xclient.format = 32;
             XSendEvent(other, XtWindow(w), False, NoEventMask, &ev);
         }
-        XSync(other, False);  // the events are on their way before the frame is due
+        XSync(other, False);                          // the events are on their way before the frame is due
         XtAppProcessEvent(app.context(), XtIMTimer);  // one frame, as the toolkit's loop runs it
-        XSync(dpy, False);  // and whatever the frame brings back has arrived
+        XSync(dpy, False);                            // and whatever the frame brings back has arrived
         const int queued = XEventsQueued(dpy, QueuedAlready);
         worst = queued > worst ? queued : worst;
     }

@@ -16,8 +16,8 @@ TEST(XpmImage, ReadsColoursAndTransparencyRowByRow)
     const ArgbImage image = xpm_to_argb(twoPerPixel);
     ASSERT_EQ(image.width, 3);
     ASSERT_EQ(image.height, 2);
-    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFFFF8000u, 0x00000000u, 0xFF000022u, 0xFF000022u,
-                                                         0xFFFF8000u, 0xFFFF8000u}));
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFFFF8000u, 0x00000000u, 0xFF000022u, 0xFF000022u, 0xFFFF8000u,
+                                                        0xFFFF8000u}));
 }
 
 TEST(XpmImage, TextThatIsNoPictureGivesNone)

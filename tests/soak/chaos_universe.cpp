@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tests/support/file_tree.h"
 
@@ -63,8 +63,8 @@ std::string repeat(const std::string &piece, int times)
 void odd_names(int root)
 {
     const int d = dir_at(root, "names");
-    for (const std::string name : {"\xff\xfe", "\x80start", "caf\xe9", "a\nb", "line\n", "\n",
-                                   "%s%n%x%d", "%n%n%n%n", "Scanning...\n%s\n", "100%", " ", "\t"})
+    for (const std::string name : {"\xff\xfe", "\x80start", "caf\xe9", "a\nb", "line\n", "\n", "%s%n%x%d", "%n%n%n%n",
+                                   "Scanning...\n%s\n", "100%", " ", "\t"})
         file_at(d, name, 5000);
     file_at(d, std::string(255, 'z'), 1 << 20);
     file_at(d, std::string(255, '\xff'));
@@ -161,8 +161,11 @@ void special_files(int root)
 void other_users(int root)
 {
     const int d = dir_at(root, "others");
-    for (const auto &[name, mode] : {std::pair<const char *, mode_t>{"private", 0700}, {"list-only", 0744},
-                                     {"search-only", 0711}, {"nothing", 0000}, {"open", 0755}}) {
+    for (const auto &[name, mode] : {std::pair<const char *, mode_t>{"private", 0700},
+                                     {"list-only", 0744},
+                                     {"search-only", 0711},
+                                     {"nothing", 0000},
+                                     {"open", 0755}}) {
         const int g = dir_at(d, name);
         file_at(g, "secret", 100, 0600);
         close(dir_at(g, "inner", 0700));

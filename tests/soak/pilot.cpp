@@ -50,7 +50,7 @@ void Pilot::step(std::mt19937 &rng, InputStats &stats, double now)
         ++stats.holds;
     } else if (pick < 96) {
         static const char *const keys[] = {"Left", "Right", "Up", "Down", "space", "shift+b", "z", "x",
-                                           "v", "m", "n", "h", "i", "Return", "o", "f"};
+                                           "v",    "m",     "n",  "h",    "i",     "Return",  "o", "f"};
         const char *key = keys[rng() % 16];
         const bool f = std::strcmp(key, "f") == 0, x = std::strcmp(key, "x") == 0;
         if (f || x)
@@ -75,8 +75,8 @@ void Pilot::release()
 
 void Pilot::move(int x, int y)
 {
-    e2e::xdotool(server_, "mousemove --window " + std::to_string(screen_) + " " + std::to_string(x) + " " +
-                              std::to_string(y));
+    e2e::xdotool(server_,
+                 "mousemove --window " + std::to_string(screen_) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void Pilot::hold(const char *down, const char *up, double until)

@@ -18,7 +18,7 @@ struct Canvas {
     {
         for (int a = from; a < to; ++a)
             dot(cx + static_cast<int>(std::lround(r * std::cos(a * M_PI / 180))),
-                    cy + static_cast<int>(std::lround(r * std::sin(a * M_PI / 180))), c);
+                cy + static_cast<int>(std::lround(r * std::sin(a * M_PI / 180))), c);
     }
     std::vector<soak::RingTarget> targets() const { return soak::ring_targets(w, h, px.data(), {kCyan, kGray}); }
 };

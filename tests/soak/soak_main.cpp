@@ -83,8 +83,8 @@ pid_t start_strace(pid_t target, const std::string &log)
         dup2(null, 0);
         dup2(null, 1);
         const std::string p = std::to_string(target);
-        execlp("strace", "strace", "-f", "-ttt", "-qq", "-s", "4096", "-e", kTraced, "-e", kRaw, "-o",
-               log.c_str(), "-p", p.c_str(), static_cast<char *>(nullptr));
+        execlp("strace", "strace", "-f", "-ttt", "-qq", "-s", "4096", "-e", kTraced, "-e", kRaw, "-o", log.c_str(),
+               "-p", p.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     return pid;
@@ -286,7 +286,12 @@ int main(int argc, char **argv)
     const pid_t strace = start_strace(program.pid(), log);
     soak::TraceCheck check(program.pid());
     TraceReader reader(log, check);
-    e2e::wait_until([&] { reader.poll(); return check.verdict(wall_now()).waits > 0; }, 10);
+    e2e::wait_until(
+        [&] {
+            reader.poll();
+            return check.verdict(wall_now()).waits > 0;
+        },
+        10);
 
     Churn churn(chaos ? chaos->path() : std::string(), chaos ? chaos->path() : scratch);
     std::atomic<bool> stop{false};

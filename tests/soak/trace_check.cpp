@@ -10,14 +10,16 @@ namespace soak {
 namespace {
 
 // Calls that change the file system or start a program: never allowed.
-const std::set<std::string_view> kForbidden = {
-    "creat", "mkdir", "mkdirat", "mknod", "mknodat", "unlink", "unlinkat", "rmdir", "rename", "renameat",
-    "renameat2", "link", "linkat", "symlink", "symlinkat", "chmod", "fchmod", "fchmodat", "chown", "fchown",
-    "lchown", "fchownat", "truncate", "ftruncate", "utimensat", "setxattr", "lsetxattr", "fsetxattr",
-    "removexattr", "lremovexattr", "fremovexattr", "execve", "execveat"};
+const std::set<std::string_view> kForbidden = {"creat",        "mkdir",     "mkdirat",   "mknod",       "mknodat",
+                                               "unlink",       "unlinkat",  "rmdir",     "rename",      "renameat",
+                                               "renameat2",    "link",      "linkat",    "symlink",     "symlinkat",
+                                               "chmod",        "fchmod",    "fchmodat",  "chown",       "fchown",
+                                               "lchown",       "fchownat",  "truncate",  "ftruncate",   "utimensat",
+                                               "setxattr",     "lsetxattr", "fsetxattr", "removexattr", "lremovexattr",
+                                               "fremovexattr", "execve",    "execveat"};
 // Calls that write through a descriptor, checked against the allowed ones.
-const std::set<std::string_view> kWrites = {"write", "writev", "pwrite64", "pwritev", "pwritev2",
-                                            "sendto", "sendmsg", "sendmmsg"};
+const std::set<std::string_view> kWrites = {"write",    "writev", "pwrite64", "pwritev",
+                                            "pwritev2", "sendto", "sendmsg",  "sendmmsg"};
 const std::set<std::string_view> kWaits = {"poll", "ppoll", "select", "pselect6"};
 const std::set<std::string_view> kOpens = {"open", "openat", "openat2"};
 // Open flags that write or create.

@@ -70,13 +70,13 @@ TEST(TraceCheck, LongestQuietStretchCountsTheEndAndResumedWaitsDoNot)
 TEST(TraceCheck, CollectsOpenedDirectoriesOnce)
 {
     soak::TraceCheck check(100);
-    for (const char *line : {
-             "100 1.0 openat(AT_FDCWD, \"/usr/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = 5",
-             "100 1.1 openat(AT_FDCWD, \"/usr/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = 5",
-             "100 1.2 openat(AT_FDCWD, \"/others/private/\", O_RDONLY|O_DIRECTORY) = -1 EACCES (Permission denied)",
-             "100 1.3 openat(AT_FDCWD, \"/names/\\377/\", O_RDONLY|O_DIRECTORY) = 6",
-             "100 1.4 openat(AT_FDCWD, \"/etc/hosts\", O_RDONLY) = 6",
-             "100 1.5 openat(AT_FDCWD, \"/links/\", O_RDONLY|O_DIRECTORY) = 6"})
+    for (const char *line :
+         {"100 1.0 openat(AT_FDCWD, \"/usr/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = 5",
+          "100 1.1 openat(AT_FDCWD, \"/usr/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = 5",
+          "100 1.2 openat(AT_FDCWD, \"/others/private/\", O_RDONLY|O_DIRECTORY) = -1 EACCES (Permission denied)",
+          "100 1.3 openat(AT_FDCWD, \"/names/\\377/\", O_RDONLY|O_DIRECTORY) = 6",
+          "100 1.4 openat(AT_FDCWD, \"/etc/hosts\", O_RDONLY) = 6",
+          "100 1.5 openat(AT_FDCWD, \"/links/\", O_RDONLY|O_DIRECTORY) = 6"})
         check.feed(line);
     EXPECT_EQ(check.opened_directories(), (std::vector<std::string>{"/usr/", "/links/"}));
 }

@@ -16,8 +16,7 @@
 
 inline constexpr int kSimCenterX = 320, kSimCenterY = 240;
 
-inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey, const ScenePens &pens,
-                                 int pitchLimit)
+inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey, const ScenePens &pens, int pitchLimit)
 {
     static NullCanvas canvas;
     const AutopilotResult r = autopilot_step(journey, flight, kSimCenterX, kSimCenterY, pitchLimit);

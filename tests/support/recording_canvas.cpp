@@ -112,8 +112,8 @@ void RecordingCanvas::replay(Display *dpy) const
             XSetLineAttributes(dpy, r.gc, u(r.v[0]), r.v[1], r.v[2], r.v[3]);
             break;
         case Call::SetClip: {
-            XRectangle area{static_cast<short>(r.v[0]), static_cast<short>(r.v[1]),
-                            static_cast<unsigned short>(r.v[2]), static_cast<unsigned short>(r.v[3])};
+            XRectangle area{static_cast<short>(r.v[0]), static_cast<short>(r.v[1]), static_cast<unsigned short>(r.v[2]),
+                            static_cast<unsigned short>(r.v[3])};
             XSetClipRectangles(dpy, r.gc, 0, 0, &area, 1, YXBanded);
             break;
         }

@@ -46,8 +46,8 @@ class RecordingCanvas final : public Canvas {
 public:
     RecordingCanvas(XCanvas *target, Drawable drawable) : target(target), drawable(drawable) {}
 
-    XCanvas *target;     // null: muted
-    Drawable drawable;   // named in the records
+    XCanvas *target;    // null: muted
+    Drawable drawable;  // named in the records
     bool recording = true;
     std::vector<Recorded> calls;
     std::vector<XSegment> segments;
@@ -82,8 +82,16 @@ public:
         note(Call::DrawArc, drawable, gc, {x, y, int(w), int(h), 0, kFullCircle});
         pass(&Canvas::draw_arc, gc, x, y, w, h);
     }
-    void fill_arcs(GC gc, XArc *list, int n) override { note_list(Call::FillArcs, gc, list, n, arcs); pass(&Canvas::fill_arcs, gc, list, n); }
-    void draw_arcs(GC gc, XArc *list, int n) override { note_list(Call::DrawArcs, gc, list, n, arcs); pass(&Canvas::draw_arcs, gc, list, n); }
+    void fill_arcs(GC gc, XArc *list, int n) override
+    {
+        note_list(Call::FillArcs, gc, list, n, arcs);
+        pass(&Canvas::fill_arcs, gc, list, n);
+    }
+    void draw_arcs(GC gc, XArc *list, int n) override
+    {
+        note_list(Call::DrawArcs, gc, list, n, arcs);
+        pass(&Canvas::draw_arcs, gc, list, n);
+    }
     void draw_segments(GC gc, XSegment *list, int n) override
     {
         note_list(Call::DrawSegments, gc, list, n, segments);

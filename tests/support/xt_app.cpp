@@ -43,8 +43,8 @@ XtApp::~XtApp()
 
 Widget XtApp::create_screen(int width, int height)
 {
-    Widget w = XtVaCreateManagedWidget("screen1", mainScreenWidgetClass, shell_, XtNwidth, width, XtNheight,
-                                       height, nullptr);
+    Widget w = XtVaCreateManagedWidget("screen1", mainScreenWidgetClass, shell_, XtNwidth, width, XtNheight, height,
+                                       nullptr);
     XtRealizeWidget(shell_);
     XSync(dpy_, False);
     process_pending();

@@ -174,10 +174,9 @@ TEST(ScanDir, KindsOfEntries)
         std::string name;
         StarKind kind;
     } expected[] = {
-        {"plain", STAR_PLANET}, {"sub", STAR_GALAXY},     {"link", STAR_WORMHOLE},
-        {"dangling", STAR_WORMHOLE}, {"blk", STAR_GALAXY}, {"sock", STAR_GALAXY},
-        {odd[0], STAR_PLANET},  {odd[1], STAR_PLANET},    {odd[2], STAR_PLANET},
-        {odd[3], STAR_PLANET},
+        {"plain", STAR_PLANET}, {"sub", STAR_GALAXY},  {"link", STAR_WORMHOLE}, {"dangling", STAR_WORMHOLE},
+        {"blk", STAR_GALAXY},   {"sock", STAR_GALAXY}, {odd[0], STAR_PLANET},   {odd[1], STAR_PLANET},
+        {odd[2], STAR_PLANET},  {odd[3], STAR_PLANET},
     };
     EXPECT_EQ(g.star.childCount, static_cast<int>(std::size(expected)));
     for (const auto &e : expected) {
@@ -185,8 +184,7 @@ TEST(ScanDir, KindsOfEntries)
         const Star *s = child(g.star, e.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind, e.kind);
-        EXPECT_TRUE(std::isfinite(s->position.x) && std::isfinite(s->position.y) &&
-                    std::isfinite(s->position.z));
+        EXPECT_TRUE(std::isfinite(s->position.x) && std::isfinite(s->position.y) && std::isfinite(s->position.z));
     }
     EXPECT_EQ(child(g.star, odd[2])->colorSeed, -1);
 

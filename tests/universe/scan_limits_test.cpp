@@ -60,14 +60,8 @@ TEST(ScanLimits, RequestedLimitsBelowOneAreTheDefaultAndAboveTheMostTheMost)
         int requested;
         int limit;
     } cases[] = {
-        {-5, kDefaultMaxStars},
-        {0, kDefaultMaxStars},
-        {1, 1},
-        {256, 256},
-        {2000, 2000},
-        {kMostStars, kMostStars},
-        {kMostStars + 1, kMostStars},
-        {INT_MAX, kMostStars},
+        {-5, kDefaultMaxStars},       {0, kDefaultMaxStars}, {1, 1}, {256, 256}, {2000, 2000}, {kMostStars, kMostStars},
+        {kMostStars + 1, kMostStars}, {INT_MAX, kMostStars},
     };
     for (const auto &c : cases)
         EXPECT_EQ(star_limit(c.requested), c.limit) << c.requested;
@@ -161,7 +155,8 @@ TEST(ScanLimits, AnUnreadableDirectoryIsNotAnEmptyOne)
     fixture::make_dir(dir / "gone");
     FixtureGalaxy parent(dir.path());
     scan_dir(&parent.star, kDefaultMaxStars);
-    Star *empty = child(parent.star, "empty"), *secret = child(parent.star, "secret"), *gone = child(parent.star, "gone");
+    Star *empty = child(parent.star, "empty"), *secret = child(parent.star, "secret"),
+         *gone = child(parent.star, "gone");
     ASSERT_TRUE(empty != nullptr && secret != nullptr && gone != nullptr);
     EXPECT_EQ(secret->readable, 0);
     // Removed after its parent was read: its permissions said yes, the listing fails.

@@ -126,8 +126,7 @@ struct FixtureGalaxy {
     std::string path;  // ends in "/"
     Star star{};
 
-    explicit FixtureGalaxy(const std::string &dir, Star *parent = nullptr, const char *name = "fx")
-        : path(dir + "/")
+    explicit FixtureGalaxy(const std::string &dir, Star *parent = nullptr, const char *name = "fx") : path(dir + "/")
     {
         star.name = const_cast<char *>(name);
         star.kind = STAR_GALAXY;
@@ -178,8 +177,8 @@ inline std::string describe(const Star &g)
     };
     for (int i = 0; i < g.childCount; ++i) {
         const Star &s = g.children[i];
-        std::snprintf(line, sizeof line, "%s kind=%d readable=%d seed=%d size=%a", s.name, s.kind,
-                      s.readable, s.colorSeed, s.size);
+        std::snprintf(line, sizeof line, "%s kind=%d readable=%d seed=%d size=%a", s.name, s.kind, s.readable,
+                      s.colorSeed, s.size);
         out += line;
         vec(s.position);
         if (s.kind == STAR_GALAXY) {

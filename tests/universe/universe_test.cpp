@@ -56,7 +56,8 @@ TEST(Universe, TheLimitItStartsWithHoldsForEveryScan)
     process_requests(&g.star, hook);  // a request pass after the start
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "scan_dir: too many stars: 3 in /\n"
-              "scan_dir: too many stars: 3 in " + g.path + "\n");
+              "scan_dir: too many stars: 3 in " +
+                  g.path + "\n");
     EXPECT_EQ(rootGalaxy.childCount, 3);
     EXPECT_EQ(g.star.childCount, 3);
 

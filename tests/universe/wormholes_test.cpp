@@ -20,20 +20,20 @@ struct LinkCase {
 const LinkCase kLinkCases[] = {
     {"/", {}},
     {"/etc/hosts", {"etc", "hosts"}},
-    {"/../etc", {"etc"}},                       // ".." at the root stays there
+    {"/../etc", {"etc"}},  // ".." at the root stays there
     {"../../../../etc", {"etc"}},
     {"../x", {"p", "x"}},
-    {"../nox", {"p"}},                          // dangling: the deepest galaxy reached
-    {"/nope/p", {"p"}},                         // an unmatched name does not end the walk
+    {"../nox", {"p"}},   // dangling: the deepest galaxy reached
+    {"/nope/p", {"p"}},  // an unmatched name does not end the walk
     {"a/b", {"p", "q", "b"}},
     {".hidden/b", {"p", "q", "b"}},
     {"./b", {"p", "q", "b"}},
-    {"../u/file", {"p", "u"}},                  // stops at a galaxy not scanned
-    {"/etc/hosts/more", {"etc", "hosts"}},      // stops at a planet
+    {"../u/file", {"p", "u"}},              // stops at a galaxy not scanned
+    {"/etc/hosts/more", {"etc", "hosts"}},  // stops at a planet
     {"../x/..", {"p", "x"}},
-    {"other", {"p", "q", "other"}},             // a link leads to the link's own star
-    {"/p/q/other/b", {"p", "q", "other"}},      // and is not followed
-    {"", {"p", "q"}},                           // no component: the link's galaxy
+    {"other", {"p", "q", "other"}},         // a link leads to the link's own star
+    {"/p/q/other/b", {"p", "q", "other"}},  // and is not followed
+    {"", {"p", "q"}},                       // no component: the link's galaxy
 };
 
 Star *find(const std::vector<std::string> &names)
@@ -97,8 +97,7 @@ TEST(Wormholes, LoopsAndChainsOfLinksEndAtTheNextLink)
     EXPECT_EQ(child(g.star, "loopB")->target, child(g.star, "loopA"));
     EXPECT_EQ(child(g.star, "self")->target, child(g.star, "self"));
     for (int i = 0; i < kChain; ++i)
-        EXPECT_EQ(child(g.star, "c" + std::to_string(i))->target,
-                  child(g.star, "c" + std::to_string(i + 1)));
+        EXPECT_EQ(child(g.star, "c" + std::to_string(i))->target, child(g.star, "c" + std::to_string(i + 1)));
 }
 
 }  // namespace

@@ -16,10 +16,7 @@
 
 class ActionFixture {
 public:
-    ActionFixture()
-    {
-        w = app.create_screen(640, 480);
-    }
+    ActionFixture() { w = app.create_screen(640, 480); }
 
     MainScreenPart &ms() { return screen_part(w); }
 

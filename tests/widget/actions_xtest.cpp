@@ -22,10 +22,10 @@ namespace {
 
 class Actions : public testing::Test, public ActionFixture {};
 
-constexpr const char *kActionNames[] = {"setVelocity", "addVelocity", "brake", "moveCursorTo", "moveCursor",
-                                        "reposition", "changeFlyingMode", "toggleShowing", "open", "getInfo",
-                                        "autopilot", "stop", "freeze", "alert", "quit",
-                                        "flyTo", "home"};
+constexpr const char *kActionNames[] = {
+    "setVelocity",      "addVelocity",   "brake", "moveCursorTo", "moveCursor", "reposition",
+    "changeFlyingMode", "toggleShowing", "open",  "getInfo",      "autopilot",  "stop",
+    "freeze",           "alert",         "quit",  "flyTo",        "home"};
 
 TEST(ActionTable, AllInTheirOrder)
 {
@@ -172,11 +172,16 @@ TEST_F(Actions, ModesAndSwitches)
         std::vector<std::string> params;
         int from, to;
     } const modes[] = {
-        {{}, 0, 1},          {{}, 1, 0},
-        {{"Cartesian"}, 0, 1}, {{"cartesian"}, 1, 1},
-        {{"POLAR"}, 1, 0},   {{"polar"}, 0, 0},
-        {{"sideways"}, 0, 0}, {{"sideways"}, 1, 1},
-        {{"polarx"}, 1, 1},  {{"cartesian", "polar"}, 0, 1},
+        {{}, 0, 1},
+        {{}, 1, 0},
+        {{"Cartesian"}, 0, 1},
+        {{"cartesian"}, 1, 1},
+        {{"POLAR"}, 1, 0},
+        {{"polar"}, 0, 0},
+        {{"sideways"}, 0, 0},
+        {{"sideways"}, 1, 1},
+        {{"polarx"}, 1, 1},
+        {{"cartesian", "polar"}, 0, 1},
     };
     for (const ModeCase &c : modes) {
         SCOPED_TRACE((c.params.empty() ? "none" : c.params[0]) + " from " + std::to_string(c.from));

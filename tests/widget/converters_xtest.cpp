@@ -38,14 +38,8 @@ protected:
     }
 
     // Converts on the shell (its screen and colormap); null when it fails.
-    PixelList *pixels(const char *value)
-    {
-        return convert<PixelList>(value, XtRPixelList);
-    }
-    FontStructList *fonts(const char *value)
-    {
-        return convert<FontStructList>(value, XtRFontStructList);
-    }
+    PixelList *pixels(const char *value) { return convert<PixelList>(value, XtRPixelList); }
+    FontStructList *fonts(const char *value) { return convert<FontStructList>(value, XtRFontStructList); }
     Pixel pixel(const char *name)
     {
         XrmValue from{static_cast<unsigned>(std::strlen(name) + 1), const_cast<char *>(name)};

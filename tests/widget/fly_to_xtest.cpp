@@ -40,13 +40,20 @@ TEST_F(FlyTo, ThePersonsControlsEndAJourneyReleasesAndPointerMotionDoNot)
         bool ends;
     };
     const Row rows[] = {
-        {"setVelocity", {"0.1"}, true},       {"addVelocity", {"0.05"}, true},
-        {"addVelocity", {"-1.0"}, true},      {"moveCursor", {"-0.2", "0"}, true},
-        {"moveCursor", {"0", "0.2"}, true},   {"moveCursorTo", {"0.1", "0"}, true},
-        {"changeFlyingMode", {}, true},       {"reposition", {}, true},
-        {"home", {}, true},                   {"brake", {"0.1"}, false},
-        {"moveCursorTo", {"0", "0"}, false},  {"moveCursor", {}, false},
-        {"toggleShowing", {"info"}, false},   {"getInfo", {}, false},
+        {"setVelocity", {"0.1"}, true},
+        {"addVelocity", {"0.05"}, true},
+        {"addVelocity", {"-1.0"}, true},
+        {"moveCursor", {"-0.2", "0"}, true},
+        {"moveCursor", {"0", "0.2"}, true},
+        {"moveCursorTo", {"0.1", "0"}, true},
+        {"changeFlyingMode", {}, true},
+        {"reposition", {}, true},
+        {"home", {}, true},
+        {"brake", {"0.1"}, false},
+        {"moveCursorTo", {"0", "0"}, false},
+        {"moveCursor", {}, false},
+        {"toggleShowing", {"info"}, false},
+        {"getInfo", {}, false},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.action);

@@ -89,7 +89,8 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"cursor offset", [&] { ms->flight.cursorDx += 9; }},
         {"viewer moved", [&] { ms->flight.viewpoint.levels[ms->flight.viewpoint.depth].position.z += 0.01; }},
         {"velocity", [&] { ms->flight.velocity = 1e-9; }},
-        {"flying mode", [&] { ms->flight.flyingMode = ms->flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR; }},
+        {"flying mode",
+         [&] { ms->flight.flyingMode = ms->flight.flyingMode == FLYING_POLAR ? FLYING_CARTESIAN : FLYING_POLAR; }},
         {"info panel switch", [&] { ms->showInfo = !ms->showInfo; }},
         {"label switch", [&] { ms->showLabel = !ms->showLabel; }},
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
@@ -97,7 +98,8 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"surfaces dropped", [&] { surfaces_resize(w); }},
         {"message on the window", [&] { show_message(message_pen(w), "Hello\n"); }},
         // The root released by the request pass after an idle frame.
-        {"universe changed", [&] {
+        {"universe changed",
+         [&] {
              rootGalaxy.request = REQUEST_RELEASE;
              frame_tick(w);
          }},

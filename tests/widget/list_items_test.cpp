@@ -28,7 +28,11 @@ TEST(ListItems, WhiteSpaceDroppedAndEmptyItemsSkipped)
 TEST(ListItems, HighBytesAreNeverWhiteSpace)
 {
     // 0xA0 is a blank in Latin-1 locales, but bytes above 0x7F are kept as they are.
-    EXPECT_EQ(split_list_items("a\xa0" "b, \x85"), (Items{"a\xa0" "b", "\x85"}));
+    EXPECT_EQ(split_list_items("a\xa0"
+                               "b, \x85"),
+              (Items{"a\xa0"
+                     "b",
+                     "\x85"}));
 }
 
 TEST(ListItems, NoLimitOnCountOrLength)

@@ -46,7 +46,8 @@ TEST_F(Surfaces, FirstFrameBuildsEverySetFromItsList)
     ASSERT_EQ(ms.pens.labelFontSets[0]->count, 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(ms.pens.labelFontSets[0]->fonts[i], ms.pens.labelFontSets[1]->fonts[i]);
-        EXPECT_EQ(ms.pens.labelFontSets[0]->heights[i], ms.labelFonts->fonts[i]->ascent + ms.labelFonts->fonts[i]->descent);
+        EXPECT_EQ(ms.pens.labelFontSets[0]->heights[i],
+                  ms.labelFonts->fonts[i]->ascent + ms.labelFonts->fonts[i]->descent);
         EXPECT_NE(ms.pens.labelFontSets[0]->gcs[i], ms.pens.labelFontSets[1]->gcs[i]);
     }
     const e2e::Image img = grab(app.display(), XtWindow(w));

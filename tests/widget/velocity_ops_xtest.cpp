@@ -77,8 +77,7 @@ TEST_F(VelocityOps, BothZeroFollowsThePointer)
     cursor_move_by(w, 0, 0);
     int x = 0, y = 0;
     Window child;
-    XTranslateCoordinates(app.display(), DefaultRootWindow(app.display()), XtWindow(w), 1200, 1000, &x, &y,
-                          &child);
+    XTranslateCoordinates(app.display(), DefaultRootWindow(app.display()), XtWindow(w), 1200, 1000, &x, &y, &child);
     EXPECT_EQ(ms().flight.cursorDx, x - 320);
     EXPECT_EQ(ms().flight.cursorDy, y - 240);
 }
