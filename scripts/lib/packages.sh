@@ -17,9 +17,9 @@ headless_packages=(xvfb x11-utils imagemagick)
 # desktop-file-validate and rsvg-convert for the installed files, xauth for
 # xvfb-run, xrdb (x11-xserver-utils) for the resource-file tests, clang (and
 # its sanitizer and fuzzer runtime) for the fuzz targets, clang-tidy for
-# scripts/tidy.
+# scripts/tidy, clang-format for scripts/format-check.
 test_packages=(libgtest-dev libbenchmark-dev xdotool util-linux strace groff-base man-db desktop-file-utils
-               librsvg2-bin xauth x11-xserver-utils clang libclang-rt-dev clang-tidy)
+               librsvg2-bin xauth x11-xserver-utils clang libclang-rt-dev clang-tidy clang-format)
 
 # install_missing PACKAGE... installs those of the packages that are not
 # installed yet, so that a warm machine pays nothing.
