@@ -1,6 +1,6 @@
 #include "render/galaxy_rules.h"
 
-#include "render/render_context.h"
+#include "render/context.h"
 
 void mark_for_entry(RenderContext &rc, Star *galaxy, double distance)
 {

@@ -9,12 +9,12 @@
 #include "base/numeric.h"
 #include "render/canvas.h"
 #include "render/colors.h"
+#include "render/context.h"
 #include "render/fonts.h"
 #include "render/paints.h"
 #include "render/pick.h"
 #include "render/planet_batch.h"
 #include "render/projection.h"
-#include "render/render_context.h"
 #include "render/scene.h"
 #include "universe/star.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "navigation/flight_state.h"
-#include "render/render_context.h"
+#include "render/context.h"
 
 struct Star;
 

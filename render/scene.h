@@ -1,8 +1,8 @@
 #pragma once
 
 #include "render/children_order.h"
+#include "render/context.h"
 #include "render/planet_batch.h"
-#include "render/render_context.h"
 
 // The scene's working records, owned by whoever draws it (the widget holds
 // one for its whole life): the render context of the frame being drawn, the

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "navigation/viewpoint.h"
+#include "render/context.h"
 #include "render/projection.h"
-#include "render/render_context.h"
 #include "tests/navigation/flight_fixture.h"
 #include "universe/star.h"
 
