@@ -68,7 +68,8 @@ void sleep_ms(int ms)
 // ---- the trace ---------------------------------------------------------------
 
 const char kTraced[] =
-    "trace=poll,ppoll,select,pselect6,write,writev,pwrite64,pwritev,pwritev2,sendto,sendmsg,sendmmsg,"
+    "trace=poll,ppoll,select,pselect6,write,writev,pwrite64,pwritev,pwritev2,sendto,sendmsg,sendmmsg,clone,clone3,"
+    "pipe,pipe2,"
     "open,openat,openat2,creat,mkdir,mkdirat,mknod,mknodat,unlink,unlinkat,rmdir,rename,renameat,renameat2,"
     "link,linkat,symlink,symlinkat,chmod,fchmod,fchmodat,chown,fchown,lchown,fchownat,truncate,ftruncate,"
     "utimensat,setxattr,lsetxattr,fsetxattr,removexattr,lremovexattr,fremovexattr,execve,execveat";

@@ -39,6 +39,16 @@ void TraceCheck::feed(const std::string &line)
     std::string_view rest(end);
     while (!rest.empty() && rest.front() == ' ')
         rest.remove_prefix(1);
+    const bool own = pid == pid_ || threads_.count(pid) != 0;
+    // A thread the program starts is its own: its clone's result names it,
+    // on the call's line or on the line that resumes it.
+    if (own && (rest.starts_with("clone") || rest.starts_with("<... clone")) &&
+        rest.find(" = ") != std::string_view::npos) {
+        const long tid = std::atol(std::string(rest.substr(rest.rfind(" = ") + 3)).c_str());
+        if (tid > 0)
+            threads_.insert(tid);
+        return;
+    }
     if (rest.starts_with("<...") || rest.starts_with("---") || rest.starts_with("+++"))
         return;
     const std::size_t paren = rest.find('(');
@@ -46,11 +56,21 @@ void TraceCheck::feed(const std::string &line)
         return;
     const std::string_view call = rest.substr(0, paren);
     const std::string_view args = rest.substr(paren + 1);
-    if (pid != pid_) {
+    if (!own) {
         v_.violations.push_back("another process: " + line);
         return;
     }
+    // A pipe carries nothing to the file system (the sanitizers' runtime
+    // writes into pipes of its own).
+    if (call == "pipe" || call == "pipe2") {
+        const std::size_t comma = args.find(',');
+        if (comma != std::string_view::npos)
+            pipes_.insert(std::atol(std::string(args.substr(comma + 1, 12)).c_str()));
+        return;
+    }
     if (kWaits.count(call)) {
+        if (pid != pid_)
+            return;  // only the event loop's waits tell that frames come
         if (lastWait_ > 0)
             v_.longestQuiet = std::max(v_.longestQuiet, time - lastWait_);
         lastWait_ = time;
@@ -67,7 +87,7 @@ void TraceCheck::feed(const std::string &line)
     if (kWrites.count(call)) {
         // Printed raw: the descriptor is the first number, in hex.
         const long fd = std::strtol(std::string(args.substr(0, 24)).c_str(), nullptr, 0);
-        if (fd != 2 && (xFd_ < 0 || fd != xFd_))
+        if (fd != 2 && (xFd_ < 0 || fd != xFd_) && pipes_.count(fd) == 0)
             v_.violations.push_back(line);
         return;
     }

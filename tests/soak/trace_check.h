@@ -1,11 +1,13 @@
 #pragma once
 
 // Reads the system-call trace of a running dirnaut (strace -f -ttt, with the
-// write calls printed raw) and judges it: the program may write only to
-// standard error and to its X connection, and may create, change, remove or
-// run no file. Every wait of the event loop is a sign of life; a stretch
+// write calls printed raw) and judges it: the program, and the threads it
+// starts (its directory scans), may write only to standard error, to its X
+// connection and into pipes it made itself, and may create, change, remove
+// or run no file. Every wait of the event loop is a sign of life; a stretch
 // without one means frames stopped coming.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,9 @@ public:
 
 private:
     int pid_;
-    int xFd_ = -1;  // the descriptor the event loop waits on
+    int xFd_ = -1;            // the descriptor the event loop waits on
+    std::set<long> threads_;  // started by the program (clone)
+    std::set<long> pipes_;    // write ends of the pipes it made
     double lastWait_ = 0;
     TraceVerdict v_;
     std::vector<std::string> directories_;

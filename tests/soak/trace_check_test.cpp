@@ -81,4 +81,33 @@ TEST(TraceCheck, CollectsOpenedDirectoriesOnce)
     EXPECT_EQ(check.opened_directories(), (std::vector<std::string>{"/usr/", "/links/"}));
 }
 
+TEST(TraceCheck, ThreadsTheProgramStartsAreHeldToItsRules)
+{
+    soak::TraceCheck check(100);
+    check.feed("100 1.0 poll([{fd=3, events=POLLIN}], 1, 50) = 0 (Timeout)");
+    check.feed("100 1.1 clone3({flags=CLONE_VM|CLONE_THREAD, child_tid=0x7f00}, 88) = 101");
+    check.feed("100 1.2 clone3({flags=CLONE_VM|CLONE_THREAD, child_tid=0x7f00} <unfinished ...>");
+    check.feed("100 1.3 <... clone3 resumed> => {parent_tid=[102]}, 88) = 102");
+    // The scans' threads read directories; a path that names clone is no thread.
+    check.feed("101 1.4 openat(AT_FDCWD, \"/usr/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = 8");
+    check.feed("102 1.5 openat(AT_FDCWD, \"/clone/\", O_RDONLY|O_DIRECTORY) = 7");
+    EXPECT_TRUE(check.verdict(1.6).violations.empty());
+    EXPECT_EQ(check.opened_directories().size(), 2u);
+    // But they write nowhere else either, and others stay others.
+    check.feed("101 1.7 write(0x8, 0x5555, 0x10) = 16");
+    check.feed("103 1.8 openat(AT_FDCWD, \"/etc/\", O_RDONLY|O_DIRECTORY) = 9");
+    EXPECT_EQ(check.verdict(1.9).violations.size(), 2u);
+}
+
+TEST(TraceCheck, WritesIntoItsOwnPipesAreNoFileAccess)
+{
+    soak::TraceCheck check(100);
+    check.feed("100 1.0 poll([{fd=3, events=POLLIN}], 1, 50) = 0 (Timeout)");
+    check.feed("100 1.1 pipe2([4, 5], 0) = 0");
+    check.feed("100 1.2 write(0x5, 0x4eeae8, 0x10) = 16");
+    EXPECT_TRUE(check.verdict(1.3).violations.empty());
+    check.feed("100 1.4 write(0x4, 0x4eeae8, 0x10) = 16");  // the read end is no write end
+    EXPECT_EQ(check.verdict(1.5).violations.size(), 1u);
+}
+
 }  // namespace
