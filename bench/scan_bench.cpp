@@ -73,6 +73,18 @@ void remove_fixture(const std::string &dir)
     rmdir(dir.c_str());
 }
 
+// A galaxy record for a directory of the benchmark's; name and path stay the caller's.
+Star bench_galaxy(char *name, std::string &path)
+{
+    Star g{};
+    g.name = name;
+    g.kind = STAR_GALAXY;
+    g.readable = 1;
+    g.size = 1;
+    g.path = path.data();
+    return g;
+}
+
 // The least a directory scan must do: list once, lstat each entry, read each link.
 int bare_loop(const char *path)
 {
@@ -234,12 +246,7 @@ int resident_per_star(const std::string &parent)
     }
     char name[] = "big";
     std::string path = dir + "/";
-    Star g{};
-    g.name = name;
-    g.kind = STAR_GALAXY;
-    g.readable = 1;
-    g.size = 1;
-    g.path = path.data();
+    Star g = bench_galaxy(name, path);
     malloc_trim(0);
     const long before = resident_bytes();
     scan_dir(&g, kFiles);
@@ -333,12 +340,7 @@ int main(int argc, char **argv)
 
     char name[] = "bench";
     std::string path = dir + "/";
-    Star g{};
-    g.name = name;
-    g.kind = STAR_GALAXY;
-    g.readable = 1;
-    g.size = 1;
-    g.path = path.data();
+    Star g = bench_galaxy(name, path);
 
     std::vector<double> scanTimes, bareTimes;
     int stars = 0, seen = 0;
