@@ -457,6 +457,45 @@ bool save_png(const Image &image, const std::string &path)
     return rc == 0;
 }
 
+std::vector<bool> drawn_pixels(Display *dpy, XFontStruct *font, int width, int height,
+                               const std::function<void(Drawable, GC)> &draw)
+{
+    const int screen = DefaultScreen(dpy);
+    const Pixmap p = XCreatePixmap(dpy, DefaultRootWindow(dpy), static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height), static_cast<unsigned>(DefaultDepth(dpy, screen)));
+    XGCValues v;
+    v.foreground = BlackPixel(dpy, screen);
+    v.font = font->fid;
+    GC gc = XCreateGC(dpy, p, GCForeground | GCFont, &v);
+    XFillRectangle(dpy, p, gc, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSetForeground(dpy, gc, WhitePixel(dpy, screen));
+    draw(p, gc);
+    XImage *image = XGetImage(dpy, p, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                              ZPixmap);
+    std::vector<bool> on;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            on.push_back(XGetPixel(image, x, y) != BlackPixel(dpy, screen));
+    XDestroyImage(image);
+    XFreeGC(dpy, gc);
+    XFreePixmap(dpy, p);
+    return on;
+}
+
+bool resize_and_wait(Display *dpy, Window top, Window screen, int width, int height, const std::function<bool()> &also,
+                     double timeoutSeconds)
+{
+    XResizeWindow(dpy, top, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(dpy, False);
+    return wait_until(
+        [&] {
+            int w = 0, h = 0;
+            window_size(dpy, screen, w, h);
+            return w == width && h == height && also();
+        },
+        timeoutSeconds);
+}
+
 int xdotool(const XServer &server, const std::string &arguments)
 {
     const std::string command = "DISPLAY=" + server.name() + " xdotool " + arguments + " >/dev/null 2>&1";

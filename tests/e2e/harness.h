@@ -116,6 +116,16 @@ void window_size(Display *dpy, Window w, int &width, int &height);
 // Saves an image as a PNG (through ImageMagick) for looking at by hand.
 bool save_png(const Image &image, const std::string &path);
 
+// Which pixels of a width x height picture the drawing sets: it draws in
+// white with the font on black, row by row in the result.
+std::vector<bool> drawn_pixels(Display *dpy, XFontStruct *font, int width, int height,
+                               const std::function<void(Drawable, GC)> &draw);
+
+// Resizes the program's top-level window and waits until its screen window
+// has the new size and the condition holds.
+bool resize_and_wait(Display *dpy, Window top, Window screen, int width, int height, const std::function<bool()> &also,
+                     double timeoutSeconds);
+
 // Runs xdotool with DISPLAY set to the server; returns its exit status.
 int xdotool(const XServer &server, const std::string &arguments);
 

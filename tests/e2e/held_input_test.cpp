@@ -37,22 +37,9 @@ Ink ink_of(Display *dpy, XFontStruct *font, const std::string &text)
     ink.top = -font->ascent - 2;
     ink.width = std::max(static_cast<int>(extent.rbearing), static_cast<int>(extent.width)) + 2 - ink.left;
     ink.height = font->ascent + font->descent + 4;
-    const int screen = DefaultScreen(dpy);
-    const Pixmap p = XCreatePixmap(dpy, DefaultRootWindow(dpy), ink.width, ink.height, DefaultDepth(dpy, screen));
-    XGCValues v;
-    v.foreground = BlackPixel(dpy, screen);
-    v.font = font->fid;
-    GC gc = XCreateGC(dpy, p, GCForeground | GCFont, &v);
-    XFillRectangle(dpy, p, gc, 0, 0, ink.width, ink.height);
-    XSetForeground(dpy, gc, WhitePixel(dpy, screen));
-    XDrawString(dpy, p, gc, -ink.left, -ink.top, text.data(), static_cast<int>(text.size()));
-    XImage *image = XGetImage(dpy, p, 0, 0, ink.width, ink.height, AllPlanes, ZPixmap);
-    for (int y = 0; y < ink.height; ++y)
-        for (int x = 0; x < ink.width; ++x)
-            ink.on.push_back(XGetPixel(image, x, y) != BlackPixel(dpy, screen));
-    XDestroyImage(image);
-    XFreeGC(dpy, gc);
-    XFreePixmap(dpy, p);
+    ink.on = drawn_pixels(dpy, font, ink.width, ink.height, [&](Drawable p, GC gc) {
+        XDrawString(dpy, p, gc, -ink.left, -ink.top, text.data(), static_cast<int>(text.size()));
+    });
     return ink;
 }
 

@@ -102,15 +102,8 @@ TEST(Startup, ResizedWindowIsFilledByTheNextFrames)
     const Window w = p.screen_window();
     ASSERT_NE(w, 0u);
     Display *dpy = server.display();
-    XResizeWindow(dpy, p.wait_for_window(), 800, 600);
-    XSync(dpy, False);
-    ASSERT_TRUE(wait_until(
-        [&] {
-            int width = 0, height = 0;
-            window_size(dpy, w, width, height);
-            return width == 800 && height == 600;
-        },
-        10));
+    ASSERT_TRUE(resize_and_wait(
+        dpy, p.wait_for_window(), w, 800, 600, [] { return true; }, 10));
     EXPECT_TRUE(next_frame_repaints(server, w, 795, 595));
     EXPECT_TRUE(next_frame_repaints(server, w, 700, 300));
     EXPECT_EQ(grab(dpy, w).at(799, 599), rgb_of(dpy, "rgb:0/0/2"));

@@ -102,27 +102,12 @@ Ink ink_of(Display *dpy, XFontStruct *font, const Drawn &d)
     ink.oy = kMargin + font->ascent;
     ink.width = ink.ox + std::max(static_cast<int>(extent.rbearing), static_cast<int>(extent.width)) + kMargin;
     ink.height = ink.oy + font->descent + kMargin;
-    const int screen = DefaultScreen(dpy);
-    const Pixmap p = XCreatePixmap(dpy, DefaultRootWindow(dpy), static_cast<unsigned>(ink.width),
-                                   static_cast<unsigned>(ink.height), static_cast<unsigned>(DefaultDepth(dpy, screen)));
-    XGCValues v;
-    v.foreground = BlackPixel(dpy, screen);
-    v.font = font->fid;
-    GC gc = XCreateGC(dpy, p, GCForeground | GCFont, &v);
-    XFillRectangle(dpy, p, gc, 0, 0, static_cast<unsigned>(ink.width), static_cast<unsigned>(ink.height));
-    XSetForeground(dpy, gc, WhitePixel(dpy, screen));
-    if (d.isWide)
-        XDrawString16(dpy, p, gc, ink.ox, ink.oy, d.wide.data(), static_cast<int>(d.wide.size()));
-    else
-        XDrawString(dpy, p, gc, ink.ox, ink.oy, d.bytes.data(), static_cast<int>(d.bytes.size()));
-    XImage *image = XGetImage(dpy, p, 0, 0, static_cast<unsigned>(ink.width), static_cast<unsigned>(ink.height),
-                              AllPlanes, ZPixmap);
-    for (int y = 0; y < ink.height; ++y)
-        for (int x = 0; x < ink.width; ++x)
-            ink.on.push_back(XGetPixel(image, x, y) != BlackPixel(dpy, screen));
-    XDestroyImage(image);
-    XFreeGC(dpy, gc);
-    XFreePixmap(dpy, p);
+    ink.on = drawn_pixels(dpy, font, ink.width, ink.height, [&](Drawable p, GC gc) {
+        if (d.isWide)
+            XDrawString16(dpy, p, gc, ink.ox, ink.oy, d.wide.data(), static_cast<int>(d.wide.size()));
+        else
+            XDrawString(dpy, p, gc, ink.ox, ink.oy, d.bytes.data(), static_cast<int>(d.bytes.size()));
+    });
     return ink;
 }
 

@@ -118,15 +118,9 @@ TEST(WindowSize, APixmapTheServerCannotMakeWaitsForAResize)
         EXPECT_TRUE(p.running()) << p.err();
         EXPECT_EQ(p.err(), expected);
 
-        XResizeWindow(dpy, p.wait_for_window(), 800, 600);
-        XSync(dpy, False);
-        EXPECT_TRUE(wait_until(
-            [&] {
-                int width = 0, height = 0;
-                window_size(dpy, screen, width, height);
-                return width == 800 && height == 600 && grab(dpy, screen).count_in(green, 0, 0, 320, 100) > 100;
-            },
-            20));
+        EXPECT_TRUE(resize_and_wait(
+            dpy, p.wait_for_window(), screen, 800, 600,
+            [&] { return grab(dpy, screen).count_in(green, 0, 0, 320, 100) > 100; }, 20));
         EXPECT_TRUE(p.running());
         EXPECT_EQ(count_lines(p.err(), "build_surfaces:"), 1) << p.err();
     }

@@ -26,25 +26,7 @@ struct Planet {
 
 class PlanetBatchTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dpy = XOpenDisplay(nullptr);
-        ASSERT_NE(dpy, nullptr);
-        pixmap = XCreatePixmap(dpy, DefaultRootWindow(dpy), kW, kH, DefaultDepth(dpy, DefaultScreen(dpy)));
-        for (const unsigned long pixel : {0x000010UL, 0xff0000UL, 0x00ff00UL, 0xffff00UL, 0xff00ffUL}) {
-            XGCValues v;
-            v.foreground = pixel;
-            gcs.push_back(XCreateGC(dpy, pixmap, GCForeground, &v));
-        }
-        rim = gcs[0];  // the background colour
-    }
-    void TearDown() override
-    {
-        for (GC gc : gcs)
-            XFreeGC(dpy, gc);
-        XFreePixmap(dpy, pixmap);
-        XCloseDisplay(dpy);
-    }
+    void SetUp() override { ASSERT_NE(dpy, nullptr); }
 
     std::vector<unsigned long> image() { return pixmap_pixels(dpy, pixmap, kW, kH); }
 
@@ -68,10 +50,11 @@ protected:
         return {one, image()};
     }
 
-    Display *dpy = nullptr;
-    Pixmap pixmap = None;
-    std::vector<GC> gcs;
-    GC rim = nullptr;
+    ColourPixmap surface{kW, kH, {0x000010UL, 0xff0000UL, 0x00ff00UL, 0xffff00UL, 0xff00ffUL}};
+    Display *dpy = surface.dpy;
+    Pixmap pixmap = surface.pixmap;
+    std::vector<GC> &gcs = surface.gcs;
+    GC rim = gcs.empty() ? nullptr : gcs[0];  // the background colour
 };
 
 TEST_F(PlanetBatchTest, CrowdedSmallPlanetsShowTheSamePixels)

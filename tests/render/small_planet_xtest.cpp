@@ -21,24 +21,7 @@ constexpr int kH = 11;
 
 class SmallPlanet : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dpy = XOpenDisplay(nullptr);
-        ASSERT_NE(dpy, nullptr);
-        pixmap = XCreatePixmap(dpy, DefaultRootWindow(dpy), kW, kH, DefaultDepth(dpy, DefaultScreen(dpy)));
-        for (const unsigned long pixel : {0x203040UL, 0xffcc00UL, 0x000010UL}) {
-            XGCValues v;
-            v.foreground = pixel;
-            gcs.push_back(XCreateGC(dpy, pixmap, GCForeground, &v));
-        }
-    }
-    void TearDown() override
-    {
-        for (GC gc : gcs)
-            XFreeGC(dpy, gc);
-        XFreePixmap(dpy, pixmap);
-        XCloseDisplay(dpy);
-    }
+    void SetUp() override { ASSERT_NE(dpy, nullptr); }
 
     // The pixmap after a planet at x, y drawn as arcs or from the table.
     std::vector<unsigned long> planet(int x, int y, unsigned size, bool disc, bool asArcs)
@@ -67,9 +50,10 @@ protected:
         return pixmap_pixels(dpy, pixmap, kW, kH);
     }
 
-    Display *dpy = nullptr;
-    Pixmap pixmap = None;
-    std::vector<GC> gcs;
+    ColourPixmap surface{kW, kH, {0x203040UL, 0xffcc00UL, 0x000010UL}};  // ground, disc, rim
+    Display *dpy = surface.dpy;
+    Pixmap pixmap = surface.pixmap;
+    std::vector<GC> &gcs = surface.gcs;
 };
 
 TEST_F(SmallPlanet, TheTableSetsThePixelsOfTheArcs)

@@ -84,28 +84,23 @@ public:
     }
     void fill_arcs(GC gc, XArc *list, int n) override
     {
-        note_list(Call::FillArcs, gc, list, n, arcs);
-        pass(&Canvas::fill_arcs, gc, list, n);
+        list_call(Call::FillArcs, &Canvas::fill_arcs, gc, list, n, arcs);
     }
     void draw_arcs(GC gc, XArc *list, int n) override
     {
-        note_list(Call::DrawArcs, gc, list, n, arcs);
-        pass(&Canvas::draw_arcs, gc, list, n);
+        list_call(Call::DrawArcs, &Canvas::draw_arcs, gc, list, n, arcs);
     }
     void draw_segments(GC gc, XSegment *list, int n) override
     {
-        note_list(Call::DrawSegments, gc, list, n, segments);
-        pass(&Canvas::draw_segments, gc, list, n);
+        list_call(Call::DrawSegments, &Canvas::draw_segments, gc, list, n, segments);
     }
     void fill_rectangles(GC gc, XRectangle *list, int n) override
     {
-        note_list(Call::FillRectangles, gc, list, n, rectangles);
-        pass(&Canvas::fill_rectangles, gc, list, n);
+        list_call(Call::FillRectangles, &Canvas::fill_rectangles, gc, list, n, rectangles);
     }
     void draw_points(GC gc, XPoint *list, int n) override
     {
-        note_list(Call::DrawPoints, gc, list, n, points);
-        pass(&Canvas::draw_points, gc, list, n);
+        list_call(Call::DrawPoints, &Canvas::draw_points, gc, list, n, points);
     }
     void draw_line(GC gc, int x1, int y1, int x2, int y2) override
     {
@@ -139,6 +134,13 @@ private:
     // A text's bytes or glyphs, kept beside the record.
     void note_text(Call narrow, Call wideCall, Drawable dst, GC gc, std::initializer_list<int> values,
                    XFontStruct *font, const FontText &text);
+    // A call that takes a list, noted and passed on.
+    template <typename T>
+    void list_call(Call call, void (Canvas::*to)(GC, T *, int), GC gc, T *list, int count, std::vector<T> &into)
+    {
+        note_list(call, gc, list, count, into);
+        pass(to, gc, list, count);
+    }
     template <typename... Parameters, typename... Arguments>
     void pass(void (Canvas::*call)(Parameters...), Arguments... arguments)
     {
