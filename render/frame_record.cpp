@@ -41,6 +41,7 @@ void FrameRecord::clear()
     bytes_.clear();
     wide_.clear();
     inks_.clear();
+    gcsAtStart_ = gcs_;
     coverEnd_ = 0;
     coverArea_ = 0;
 }
@@ -55,25 +56,27 @@ FrameRecord::GcState &FrameRecord::state(GC gc)
     return gcs_.emplace_back(GcState{gc, 0, false});
 }
 
-FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int v3)
+bool FrameRecord::clipped_now(GC gc) const
 {
-    int lineWidth = 0;
-    bool clipped = false;
     // Only the GCs that a frame set are listed; most requests use others,
     // which their bit tells at once.
     if ((gcBits_ & gc_bit(gc)) != 0)
         for (const GcState &s : gcs_)
-            if (s.gc == gc) {
-                lineWidth = s.lineWidth;
-                clipped = s.clipped;
-                break;
-            }
-    return requests_.emplace_back(Request{op, true, clipped, lineWidth, gc, {v0, v1, v2, v3}, 0, 0});
+            if (s.gc == gc)
+                return s.clipped;
+    return false;
+}
+
+FrameRecord::Request &FrameRecord::add(Op op, GC gc, int v0, int v1, int v2, int v3)
+{
+    // The GC's line width and clip are worked out only when the frame is
+    // thinned (see mark_gc_states): most frames are not.
+    return requests_.emplace_back(Request{op, true, false, 0, gc, {v0, v1, v2, v3}, 0, 0});
 }
 
 void FrameRecord::may_cover(double area)
 {
-    if (area > 0 && !requests_.back().clipped) {
+    if (area > 0 && !clipped_now(requests_.back().gc)) {
         coverEnd_ = requests_.size();
         if (requests_.size() > 1)  // nothing lies under the first
             coverArea_ += area;

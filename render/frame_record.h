@@ -84,8 +84,8 @@ private:
     struct Request {
         Op op;
         bool kept;
-        bool clipped;   // the GC was clipped when the request was made
-        int lineWidth;  // the GC's line width when the request was made
+        bool clipped;   // the GC was clipped when the request was made (once marked)
+        int lineWidth;  // the GC's line width when the request was made (once marked)
         GC gc;
         int v[4];   // coordinates, sizes, or the line attributes; a text's ink in inks_ at v[2]
         int first;  // into arcs, segments, rects, points, bytes or wide
@@ -111,6 +111,10 @@ private:
     // came before it (0: none).
     void may_cover(double area);
     GcState &state(GC gc);
+    bool clipped_now(GC gc) const;
+    // Notes on every request the line width and clip its GC had when it was
+    // made, from what the GCs were at the frame's start.
+    void mark_gc_states();
     FontText text_of(const Request &r) const;
 
     std::vector<Request> requests_;
@@ -121,9 +125,10 @@ private:
     std::vector<XPoint> points_;
     std::vector<char> bytes_;
     std::vector<XChar2b> wide_;
-    std::vector<PixelBox> inks_;  // where each text's ink may lie
-    std::vector<GcState> gcs_;    // the GCs whose line width or clip a frame set
-    std::uint64_t gcBits_ = 0;    // gc_bit of each of them
+    std::vector<PixelBox> inks_;       // where each text's ink may lie
+    std::vector<GcState> gcs_;         // the GCs whose line width or clip a frame set
+    std::vector<GcState> gcsAtStart_;  // gcs_ as the frame being kept found them
+    std::uint64_t gcBits_ = 0;         // gc_bit of each of them
     static std::uint64_t gc_bit(GC gc)
     {
         return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(gc) >> 4) & 63);
@@ -131,6 +136,7 @@ private:
     std::vector<std::uint64_t> cover_;  // the pixels painted for certain, a bit each
     std::vector<std::uint8_t> coveredRows_;
     std::vector<XArc> scratch_;
+    std::vector<GcState> scratchGcs_;
     // One past the last request that may cover others: the ones after it
     // have nothing over them.
     std::size_t coverEnd_ = 0;

@@ -25,17 +25,21 @@ void FrameRecord::send(Canvas &to)
             break;
         case Op::FillArcs:
         case Op::DrawArcs: {
-            scratch_.clear();
-            for (int i = 0; i < r.count; ++i) {
-                const auto k = static_cast<std::size_t>(r.first) + static_cast<std::size_t>(i);
-                if (!thinned || arcKept_[k])
-                    scratch_.push_back(arcs_[k]);
+            XArc *arcs = arcs_.data() + r.first;
+            int n = r.count;
+            if (thinned) {
+                // Only the arcs kept, gathered.
+                scratch_.clear();
+                for (int i = 0; i < r.count; ++i)
+                    if (arcKept_[static_cast<std::size_t>(r.first) + static_cast<std::size_t>(i)])
+                        scratch_.push_back(arcs[i]);
+                arcs = scratch_.data();
+                n = static_cast<int>(scratch_.size());
             }
-            const int n = static_cast<int>(scratch_.size());
             if (r.op == Op::FillArcs)
-                to.fill_arcs(r.gc, scratch_.data(), n);
+                to.fill_arcs(r.gc, arcs, n);
             else
-                to.draw_arcs(r.gc, scratch_.data(), n);
+                to.draw_arcs(r.gc, arcs, n);
             break;
         }
         case Op::DrawSegments:

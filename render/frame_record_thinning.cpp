@@ -18,8 +18,40 @@ long line_margin(int lineWidth)
 
 }  // namespace
 
+void FrameRecord::mark_gc_states()
+{
+    std::vector<GcState> &gcs = scratchGcs_;
+    gcs = gcsAtStart_;
+    std::uint64_t bits = 0;
+    for (const GcState &s : gcs)
+        bits |= gc_bit(s.gc);
+    auto at = [&](GC gc) -> GcState * {
+        if ((bits & gc_bit(gc)) != 0)
+            for (GcState &s : gcs)
+                if (s.gc == gc)
+                    return &s;
+        return nullptr;
+    };
+    auto made = [&](GC gc) -> GcState & {
+        if (GcState *s = at(gc))
+            return *s;
+        bits |= gc_bit(gc);
+        return gcs.emplace_back(GcState{gc, 0, false});
+    };
+    for (Request &r : requests_) {
+        const GcState *s = at(r.gc);
+        r.lineWidth = s != nullptr ? s->lineWidth : 0;
+        r.clipped = s != nullptr && s->clipped;
+        if (r.op == Op::LineAttributes)
+            made(r.gc).lineWidth = r.v[0];
+        else if (r.op == Op::Clip)
+            made(r.gc).clipped = true;
+    }
+}
+
 std::size_t FrameRecord::leave_out_hidden(int width, int height)
 {
+    mark_gc_states();
     CoverMap cover(cover_, coveredRows_, width, height);
     arcKept_.assign(arcs_.size(), 1);
     // The boxes a request's pixels may lie in: an arc's box, a pixel more

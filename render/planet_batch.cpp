@@ -6,32 +6,37 @@
 
 namespace {
 
-// The discs' pixels that their rims leave, as rectangles in gc.
+// The discs' pixels that their rims leave, as rectangles in gc. Every
+// shape's whole table is copied and only its own count kept: a loop of fixed
+// length the compiler unrolls, which the next shape then overwrites.
 void send_discs(Canvas &canvas, GC gc, const XArc *arcs, int count)
 {
     XRectangle rects[PlanetBatch::kMax * 3];
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const SmallPlanetShape &shape = small_planet_shape(arcs[i].width);
-        for (int k = 0; k < shape.rectCount; ++k) {
+        const short x = arcs[i].x, y = arcs[i].y;
+        for (int k = 0; k < 3; ++k) {
             const XRectangle &r = shape.rects[k];
-            rects[n++] = {static_cast<short>(arcs[i].x + r.x), static_cast<short>(arcs[i].y + r.y), r.width, r.height};
+            rects[n + k] = {static_cast<short>(x + r.x), static_cast<short>(y + r.y), r.width, r.height};
         }
+        n += shape.rectCount;
     }
     if (n > 0)
         canvas.fill_rectangles(gc, rects, n);
 }
 
-// The rims' pixels, as points in the rim's GC.
+// The rims' pixels, as points in the rim's GC, gathered as the discs are.
 void send_rims(Canvas &canvas, GC gc, const XArc *arcs, int count)
 {
     XPoint points[PlanetBatch::kMax * 16];
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const SmallPlanetShape &shape = small_planet_shape(arcs[i].width);
-        for (int k = 0; k < shape.pointCount; ++k)
-            points[n++] = {static_cast<short>(arcs[i].x + shape.points[k].x),
-                           static_cast<short>(arcs[i].y + shape.points[k].y)};
+        const short x = arcs[i].x, y = arcs[i].y;
+        for (int k = 0; k < 16; ++k)
+            points[n + k] = {static_cast<short>(x + shape.points[k].x), static_cast<short>(y + shape.points[k].y)};
+        n += shape.pointCount;
     }
     if (n > 0)
         canvas.draw_points(gc, points, n);

@@ -136,6 +136,29 @@ TEST(FrameRecord, ClippedFillsCoverNothingAndListItemsGoOneByOne)
     EXPECT_EQ(lines, expected);
 }
 
+// What a frame set on a GC (a wide line, a clip) still holds in the frames
+// after it, which do not set it again: the width reaches beyond the cover,
+// and the clipped fill covers nothing.
+TEST(FrameRecord, AGcSetInAnEarlierFrameKeepsItsWidthAndClip)
+{
+    FrameRecord frame;
+    frame.set_line_attributes(kTape, 6, LineSolid, CapButt, JoinMiter);
+    frame.set_clip(kYellow, {0, 0, 5, 5});
+    frame.leave_out_hidden(kW, kH);
+    frame.clear();
+    frame.fill_rectangle(kBackground, 0, 0, kW, kH);
+    frame.draw_line(kTape, 15, 20, 25, 20);       // 3 + 2 pixels round it reach 30: kept
+    frame.draw_arc(kBackground, 40, 40, 10, 10);  // under the clipped fill only: kept
+    frame.fill_rectangle(kYellow, 35, 35, 30, 30);
+    frame.fill_rectangle(kBackground, 10, 10, 20, 20);  // covers 10..29
+    frame.leave_out_hidden(kW, kH);
+    Listing out;
+    frame.send(out);
+    const std::vector<std::string> expected = {"rect 0,0,100,80", "line 15,20,25,20", "circle 40,40,10,10",
+                                               "rect 35,35,30,30", "rect 10,10,20,20"};
+    EXPECT_EQ(out.lines, expected);
+}
+
 // A frame that covers the whole drawable leaves out everything before it,
 // texts of unknown ink too.
 TEST(FrameRecord, AWholeCoverHidesEverythingBefore)

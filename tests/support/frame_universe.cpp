@@ -52,6 +52,12 @@ void ring_axes(Lcg &rng, Star &g)
 
 }  // namespace
 
+FrameUniverse::~FrameUniverse()
+{
+    if (rootGalaxy.children != nullptr && rootGalaxy.children == rootChildren.data())
+        rootGalaxy = Star{};
+}
+
 void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
 {
     Lcg rng{12345};

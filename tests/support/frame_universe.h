@@ -10,7 +10,16 @@
 // busy frames: the root galaxy holding
 // `galaxies` scanned galaxies of `starsPerGalaxy` stars each (mostly planets,
 // some unscanned galaxies and wormholes into the other galaxies).
+// The root galaxy is left empty when the universe goes, so that the next
+// widget's start does not free these vectors' stars as its own.
 struct FrameUniverse {
+    FrameUniverse() = default;
+    FrameUniverse(const FrameUniverse &) = delete;
+    FrameUniverse &operator=(const FrameUniverse &) = delete;
+    FrameUniverse(FrameUniverse &&) = default;
+    FrameUniverse &operator=(FrameUniverse &&) = default;
+    ~FrameUniverse();
+
     std::vector<Star> rootChildren;
     std::vector<std::vector<Star>> contents;
     std::deque<std::string> names;  // a deque never moves what it holds
