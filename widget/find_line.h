@@ -15,9 +15,10 @@
 class Canvas;
 struct MainScreenPart;
 
-// Entries the search walks per frame: a frame grows by well under a
-// millisecond for it on a warm cache.
-constexpr int kSearchBudget = 2000;
+// Entries the search walks per frame: bench/search_bench measures a piece of
+// this size at about two milliseconds at worst on a busy machine with a warm
+// cache, and /usr's 200,000 entries in some 400 frames.
+constexpr int kSearchBudget = 500;
 
 // Lives as long as the widget once find() first runs (a plain pointer in
 // MainScreenPart, freed by destroy).

@@ -1,0 +1,146 @@
+// The search line in the running program, bound to "/" with -xrm: typed
+// keys go to the line and not to the bindings, Return flies to the best
+// result, Escape closes the line and the bindings work again as before.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/harness.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr char kBind[] = "*screen1.translations: #override <KeyDown>slash: find()";
+constexpr char kInfoFont[] = "*adobe-courier-bold-r*180*";  // the fallback infoFont
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kRows = 11, kMargin = 4;  // the line's rows and inner margin
+
+// How many shown entries a directory lists before `name`.
+int listed_before(const std::string &dir, const std::string &name)
+{
+    int n = 0;
+    DIR *d = opendir(dir.c_str());
+    if (d == nullptr)
+        return -1;
+    while (const dirent *e = readdir(d)) {
+        if (name == e->d_name)
+            break;
+        n += e->d_name[0] != '.' ? 1 : 0;
+    }
+    closedir(d);
+    return n;
+}
+
+class FindLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Shaped like /usr/share/doc: "bash" far down the listing, and a
+        // shallower name that only begins with it.
+        root.mkdir("data/share/bash-completion");
+        root.mkdir("data/share/doc/bash");
+        const std::string doc = root.path() + "/data/share/doc";
+        for (int made = 0; listed_before(doc, "bash") <= 300 && made < 30000; made += 500)
+            for (int i = made; i < made + 500; ++i)
+                root.file("data/share/doc/pkg-" + std::to_string(i));
+        before = listed_before(doc, "bash");
+        ASSERT_GT(before, 300) << "the file system lists bash too early in any directory this test can make";
+        maxStars = "*maxStars: " + std::to_string(before + 40000);
+
+        Display *dpy = server.display();
+        XFontStruct *font = XLoadQueryFont(dpy, kInfoFont);
+        ASSERT_NE(font, nullptr);
+        lineHeight = font->ascent + font->descent;
+        XFreeFont(dpy, font);
+        boxTop = kHeight - (kRows * lineHeight + 2 * kMargin);
+        green = rgb_of(dpy, "green");
+    }
+    void start(std::vector<std::string> args)
+    {
+        args.insert(args.end(), {"-xrm", "*showMeasure: False", "-xrm", maxStars, "-delay", "20"});
+        program = std::make_unique<Program>(server, RunOptions{std::move(args), &root});
+        window = program->screen_window();
+        ASSERT_NE(window, 0u) << program->err();
+        ASSERT_TRUE(wait_until([&] { return path_ink(frame()) > 0; }, 20)) << program->err();
+        xdotool(server, "mousemove --window " + std::to_string(window) + " 320 240");
+    }
+    Image frame() { return grab(server.display(), window); }
+    // The current galaxy's path in the info panel, as ink.
+    int path_ink(const Image &img) const { return img.count_in(green, 260, 44, 639, 68); }
+    // The line's top edge, drawn across the whole width while it is open.
+    bool line_open(const Image &img) const { return img.count_in(green, 0, boxTop, kWidth - 1, boxTop) == kWidth; }
+    // The ink of one result row of the open line.
+    int row_ink(const Image &img, int row) const
+    {
+        const int top = boxTop + kMargin + row * lineHeight;
+        return img.count_in(green, kMargin, top, kWidth - 1, top + lineHeight - 1);
+    }
+    void keys(const std::string &names) { xdotool(server, "key --window " + std::to_string(window) + " " + names); }
+
+    XServer server{1024, 768};
+    FixtureRoot root;
+    std::unique_ptr<Program> program;
+    Window window = 0;
+    int before = 0, lineHeight = 0, boxTop = 0;
+    std::string maxStars;
+    std::uint32_t green = 0;
+};
+
+TEST_F(FindLine, TypedNameFliesToTheBestResultAndQDoesNotQuit)
+{
+    // The path the panel shows inside the target, as a start there draws it.
+    start({"-xrm", "*startGalaxy: /data/share/doc/bash"});
+    int arrivedInk = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const int now = path_ink(frame());
+            const bool same = now == arrivedInk;
+            arrivedInk = now;
+            return same && now > 0;
+        },
+        20));
+    program.reset();
+
+    start({"-xrm", kBind, "-xrm", "*startGalaxy: /data"});
+    const int startInk = path_ink(frame());
+    ASSERT_NE(startInk, arrivedInk);
+    keys("slash");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    // q and x go into the query, not to quit and the flying mode; erased again.
+    keys("q x BackSpace BackSpace b a s h");
+    // Two results, the exact name first (deeper than the prefix, found later).
+    ASSERT_TRUE(wait_until([&] { return row_ink(frame(), 1) > 20; }, 60)) << program->err();
+    EXPECT_TRUE(program->running());
+    EXPECT_EQ(row_ink(frame(), 2), 0);
+    keys("Return");
+    EXPECT_TRUE(wait_until([&] { return path_ink(frame()) == arrivedInk; }, 90)) << program->err();
+    EXPECT_FALSE(line_open(frame()));
+    EXPECT_EQ(program->err().find("cannot reach"), std::string::npos) << program->err();
+}
+
+TEST_F(FindLine, EscapeClosesTheLineAndGivesTheBindingsBack)
+{
+    start({"-xrm", kBind});
+    const Image closed = frame();
+    ASSERT_FALSE(line_open(closed));
+    keys("slash");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    keys("Escape");
+    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
+    // The person's own binding survived: "/" opens the line again.
+    keys("slash");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    keys("Escape");
+    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
+    // And q quits again.
+    keys("q");
+    EXPECT_EQ(program->wait_exit(20), 0) << program->err();
+}
+
+}  // namespace
