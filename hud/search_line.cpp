@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kMargin = 4;          // between the box's edges and its text
 constexpr int kFallbackHeight = 13;  // the server's usual default font
+// Between two rows: the chosen row's frame runs there, clear of the ink of
+// its neighbours.
+constexpr int kLeading = 2;
 
 void draw_row(Canvas &canvas, GC gc, XFontStruct *font, int x, int baseline, const std::string &text)
 {
@@ -37,7 +40,7 @@ int search_line_height(const XFontStruct *font)
 
 XRectangle search_line_box(const Viewport &view, int lineHeight)
 {
-    const long long wanted = static_cast<long long>(kSearchRows) * std::max(lineHeight, 1) + 2 * kMargin;
+    const long long wanted = static_cast<long long>(kSearchRows) * (std::max(lineHeight, 1) + kLeading) + 2 * kMargin;
     const int height = static_cast<int>(std::min<long long>(wanted, std::max(view.height, 0)));
     const int width = std::max(view.width, 0);
     return XRectangle{0, clamp_to_short(view.height - height), static_cast<unsigned short>(std::min(width, 0xFFFF)),
@@ -66,15 +69,16 @@ void draw_search_line(Canvas &canvas, const SearchLinePens &pens, const Viewport
     canvas.fill_rectangle(pens.background, box.x, box.y, box.width, box.height);
     canvas.draw_line(pens.text, box.x, box.y, box.x + box.width - 1, box.y);
     const int ascent = pens.font != nullptr ? pens.font->ascent : height;
-    const int top = box.y + kMargin + ascent;
+    const int top = box.y + kMargin + kLeading / 2 + ascent;
+    const int pitch = height + kLeading;
     const std::vector<SearchHit> &hits = *line.hits;
     for (std::size_t i = 0; i < hits.size() && i < static_cast<std::size_t>(kSearchShown); ++i) {
         const bool chosen = static_cast<int>(i) == line.chosen;
-        const int baseline = top + static_cast<int>(i) * height;
+        const int baseline = top + static_cast<int>(i) * pitch;
         draw_row(canvas, pens.text, pens.font, kMargin, baseline, search_hit_text(hits[i], chosen));
         if (chosen)
             outline_row(canvas, pens.chosen, box, baseline - ascent, height);
     }
-    draw_row(canvas, pens.text, pens.font, kMargin, top + kSearchShown * height,
+    draw_row(canvas, pens.text, pens.font, kMargin, top + kSearchShown * pitch,
              search_status_text(*line.query, line.found, line.walking));
 }

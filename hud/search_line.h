@@ -35,7 +35,7 @@ struct SearchLinePens {
 // Rows of text in the box: the results and the query.
 constexpr int kSearchRows = kSearchShown + 1;
 
-// Where the box lies on a view, its rows lineHeight pixels apart: the whole
+// Where the box lies on a view, for rows of text lineHeight pixels high: the whole
 // width along the bottom, as high as the view allows. Anything drawn by
 // others that should stay readable keeps off it.
 XRectangle search_line_box(const Viewport &view, int lineHeight);

@@ -19,7 +19,7 @@ using namespace e2e;
 constexpr char kBind[] = "*screen1.translations: #override <KeyDown>slash: find()";
 constexpr char kInfoFont[] = "*adobe-courier-bold-r*180*";  // the fallback infoFont
 constexpr int kWidth = 640, kHeight = 480;
-constexpr int kRows = 11, kMargin = 4;  // the line's rows and inner margin
+constexpr int kRows = 11, kMargin = 4, kLeading = 2;  // the line's rows, inner margin and row spacing
 
 // How many shown entries a directory lists before `name`.
 int listed_before(const std::string &dir, const std::string &name)
@@ -58,7 +58,7 @@ protected:
         ASSERT_NE(font, nullptr);
         lineHeight = font->ascent + font->descent;
         XFreeFont(dpy, font);
-        boxTop = kHeight - (kRows * lineHeight + 2 * kMargin);
+        boxTop = kHeight - (kRows * (lineHeight + kLeading) + 2 * kMargin);
         green = rgb_of(dpy, "green");
     }
     void start(std::vector<std::string> args)
@@ -78,7 +78,7 @@ protected:
     // The ink of one result row of the open line.
     int row_ink(const Image &img, int row) const
     {
-        const int top = boxTop + kMargin + row * lineHeight;
+        const int top = boxTop + kMargin + kLeading / 2 + row * (lineHeight + kLeading);
         return img.count_in(green, kMargin, top, kWidth - 1, top + lineHeight - 1);
     }
     void keys(const std::string &names) { xdotool(server, "key --window " + std::to_string(window) + " " + names); }
