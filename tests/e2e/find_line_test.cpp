@@ -45,6 +45,10 @@ protected:
         // shallower name that only begins with it.
         root.mkdir("data/share/bash-completion");
         root.mkdir("data/share/doc/bash");
+        root.mkdir("data/words");
+        root.file("data/words/caf\xc3\xa9");
+        root.file("data/words/CAF\xc3\x89-notes");
+        root.file("data/words/cafe");
         const std::string doc = root.path() + "/data/share/doc";
         for (int made = 0; listed_before(doc, "bash") <= 300 && made < 30000; made += 500)
             for (int i = made; i < made + 500; ++i)
@@ -61,10 +65,13 @@ protected:
         boxTop = kHeight - (kRows * (lineHeight + kLeading) + 2 * kMargin);
         green = rgb_of(dpy, "green");
     }
-    void start(std::vector<std::string> args)
+    // With maxStars raised so that the whole of doc shows, unless told otherwise.
+    void start(std::vector<std::string> args, bool raised = true, std::vector<std::string> env = {})
     {
-        args.insert(args.end(), {"-xrm", "*showMeasure: False", "-xrm", maxStars, "-delay", "20"});
-        program = std::make_unique<Program>(server, RunOptions{std::move(args), &root});
+        args.insert(args.end(), {"-xrm", "*showMeasure: False", "-delay", "20"});
+        if (raised)
+            args.insert(args.end(), {"-xrm", maxStars});
+        program = std::make_unique<Program>(server, RunOptions{std::move(args), &root, {}, std::move(env)});
         window = program->screen_window();
         ASSERT_NE(window, 0u) << program->err();
         ASSERT_TRUE(wait_until([&] { return path_ink(frame()) > 0; }, 20)) << program->err();
@@ -141,6 +148,48 @@ TEST_F(FindLine, EscapeClosesTheLineAndGivesTheBindingsBack)
     // And q quits again.
     keys("q");
     EXPECT_EQ(program->wait_exit(20), 0) << program->err();
+}
+
+TEST_F(FindLine, AResultBeyondTheStarLimitIsNotFlownTo)
+{
+    start({"-xrm", kBind, "-xrm", "*startGalaxy: /data"}, false);
+    keys("slash b a s h");
+    ASSERT_TRUE(wait_until([&] { return row_ink(frame(), 1) > 20; }, 60)) << program->err();
+    // The best result, doc/bash, lies beyond the first 256 of its directory:
+    // Return leaves the line open, so the x after it is typed into the query,
+    // which then matches nothing.
+    keys("Return x");
+    EXPECT_TRUE(wait_until(
+        [&] {
+            const Image img = frame();
+            return line_open(img) && row_ink(img, 0) == 0;
+        },
+        20))
+        << program->err();
+    EXPECT_TRUE(program->running());
+}
+
+TEST_F(FindLine, TypesUtf8AndErasesAWholeCharacter)
+{
+    start({"-xrm", kBind, "-xrm", "*startGalaxy: /data/words"}, true, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    keys("slash");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    xdotool(server, "type --window " + std::to_string(window) + " \xc3\xa9");
+    // The directory is walked whole in one frame: café and CAFÉ-notes, not cafe.
+    Image img;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            img = frame();
+            return row_ink(img, 0) > 0;
+        },
+        20))
+        << program->err();
+    EXPECT_GT(row_ink(img, 1), 0);
+    EXPECT_EQ(row_ink(img, 2), 0);
+    // One BackSpace takes both bytes: an empty query matches nothing (a lone
+    // lead byte would still match both names).
+    keys("BackSpace");
+    EXPECT_TRUE(wait_until([&] { return row_ink(frame(), 0) == 0; }, 20)) << program->err();
 }
 
 }  // namespace
