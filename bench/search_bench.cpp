@@ -118,8 +118,8 @@ int main(int argc, char **argv)
     std::printf("tree %s, %d rounds, query \"%s\": %ld found\n", top.c_str(), rounds, query.c_str(), found);
     std::printf("bare readdir walk: %ld entries, entries/s min %.0f median %.0f max %.0f\n", bareEntries, bare.min,
                 bare.median, bare.max);
-    std::printf("search walk:       %ld entries, entries/s min %.0f median %.0f max %.0f\n", searchEntries,
-                search.min, search.median, search.max);
+    std::printf("search walk:       %ld entries, entries/s min %.0f median %.0f max %.0f\n", searchEntries, search.min,
+                search.median, search.max);
     std::printf("search / bare (medians): %.2f\n", search.median / bare.median);
     std::printf("one frame's piece (%d entries): us min %.0f median %.0f max %.0f over %zu pieces\n", kSearchBudget,
                 call.min, call.median, call.max, callMicros.size());

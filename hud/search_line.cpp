@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kMargin = 4;          // between the box's edges and its text
+constexpr int kMargin = 4;           // between the box's edges and its text
 constexpr int kFallbackHeight = 13;  // the server's usual default font
 // Between two rows: the chosen row's frame runs there, clear of the ink of
 // its neighbours.

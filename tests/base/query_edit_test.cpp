@@ -89,13 +89,13 @@ TEST(NameMatch, CaseFoldsInSeveralScripts)
         std::string text, folded;
     } cases[] = {
         {"BASH-Completion", "bash-completion"},
-        {"CAF\xc3\x89", "caf\xc3\xa9"},                                        // É
+        {"CAF\xc3\x89", "caf\xc3\xa9"},                                                            // É
         {"\xce\x91\xce\x98\xce\x97\xce\x9d\xce\x91", "\xce\xb1\xce\xb8\xce\xb7\xce\xbd\xce\xb1"},  // ΑΘΗΝΑ
-        {"\xd0\x9c\xd0\x98\xd0\xa0", "\xd0\xbc\xd0\xb8\xd1\x80"},              // МИР
-        {"\xd0\x81\xd0\xb6", "\xd1\x91\xd0\xb6"},                              // Ёж
-        {"\xc3\x97\xc3\x9f", "\xc3\x97\xc3\x9f"},                              // × and ß stay
-        {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},              // no case
-        {"A\xff\xc3Z", "a\xff\xc3z"},                                          // bytes stay bytes
+        {"\xd0\x9c\xd0\x98\xd0\xa0", "\xd0\xbc\xd0\xb8\xd1\x80"},                                  // МИР
+        {"\xd0\x81\xd0\xb6", "\xd1\x91\xd0\xb6"},                                                  // Ёж
+        {"\xc3\x97\xc3\x9f", "\xc3\x97\xc3\x9f"},                                                  // × and ß stay
+        {"\xe6\x97\xa5\xe6\x9c\xac", "\xe6\x97\xa5\xe6\x9c\xac"},                                  // no case
+        {"A\xff\xc3Z", "a\xff\xc3z"},                                                              // bytes stay bytes
     };
     for (const auto &c : cases)
         EXPECT_EQ(fold_case(c.text.data(), c.text.size()), c.folded) << c.text;
@@ -116,9 +116,12 @@ TEST(NameMatch, RanksExactThenPrefixThenSubstring)
         const char *name, *query;
         MatchRank rank;
     } cases[] = {
-        {"bash", "bash", MatchRank::Exact},         {"BASH", "bash", MatchRank::Exact},
-        {"bash-completion", "bash", MatchRank::Prefix}, {"mybash", "bash", MatchRank::Substring},
-        {"bas", "bash", MatchRank::Miss},           {"anything", "", MatchRank::Miss},
+        {"bash", "bash", MatchRank::Exact},
+        {"BASH", "bash", MatchRank::Exact},
+        {"bash-completion", "bash", MatchRank::Prefix},
+        {"mybash", "bash", MatchRank::Substring},
+        {"bas", "bash", MatchRank::Miss},
+        {"anything", "", MatchRank::Miss},
         {"caf\xc3\x89", "\xc3\xa9", MatchRank::Substring},
     };
     for (const auto &c : cases) {

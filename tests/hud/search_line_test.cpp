@@ -98,7 +98,8 @@ TEST(SearchLine, DrawsTheResultsInOrderThenTheQueryAllInsideTheBox)
         EXPECT_EQ(canvas.texts[0].text, "  /usr/share/doc/bash/");
         EXPECT_EQ(canvas.texts[1].text, "> /usr/share/bash-completion/");
         EXPECT_NE(canvas.texts[2].text.find("not shown"), std::string::npos) << canvas.texts[2].text;
-        EXPECT_EQ(canvas.texts[3].text, walking ? "Find: bash_   42 found, searching..." : "Find: bash_   42 found, done");
+        EXPECT_EQ(canvas.texts[3].text,
+                  walking ? "Find: bash_   42 found, searching..." : "Find: bash_   42 found, done");
         for (std::size_t i = 0; i < canvas.texts.size(); ++i) {
             EXPECT_GT(canvas.texts[i].y, box.y);
             EXPECT_LT(canvas.texts[i].y, box.y + box.height);

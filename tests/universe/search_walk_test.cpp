@@ -60,9 +60,10 @@ protected:
         make_file(dir / "locked/bash");
         ASSERT_EQ(chmod((dir / "locked").c_str(), 0), 0);
         make_dir(dir / "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1");  // Ελλάδα
-        make_file(dir / "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1/\xce\x91\xce\x98\xce\x97\xce\x9d\xce\x91.txt");
+        make_file(dir /
+                  "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1/\xce\x91\xce\x98\xce\x97\xce\x9d\xce\x91.txt");
         make_file(dir / "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e");  // 日本語
-        make_file(dir / "\xd0\x9c\xd0\x98\xd0\xa0");             // МИР
+        make_file(dir / "\xd0\x9c\xd0\x98\xd0\xa0");              // МИР
         start = dir.path() + "/";
     }
     void TearDown() override { chmod((dir / "locked").c_str(), 0755); }
@@ -85,8 +86,8 @@ TEST_F(SearchTree, RanksByMatchThenDepthAndNeverLeavesTheTreeOrShowsDotNames)
     const SearchWalk walk = walk_for("bash");
     // Exact names first, shallow before deep; then prefixes; then the rest.
     // Nothing under .config, in the locked directory or through a link.
-    const std::vector<std::string> expected = {"bash/",    "alpha/deep/deeper/BASH", "bashlink",
-                                               "alpha/Bash.txt", "bash/inner/bashful",  "mybash"};
+    const std::vector<std::string> expected = {"bash/",          "alpha/deep/deeper/BASH", "bashlink",
+                                               "alpha/Bash.txt", "bash/inner/bashful",     "mybash"};
     EXPECT_EQ(paths_of(walk, start), expected);
     EXPECT_EQ(walk.found, 6);
     const std::vector<int> depths = {1, 4, 1, 2, 3, 1};
