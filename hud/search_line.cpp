@@ -40,7 +40,8 @@ int search_line_height(const XFontStruct *font)
 
 XRectangle search_line_box(const Viewport &view, int lineHeight)
 {
-    const long long wanted = static_cast<long long>(kSearchRows) * (std::max(lineHeight, 1) + kLeading) + 2 * kMargin;
+    const long long pitch = static_cast<long long>(std::max(lineHeight, 1)) + kLeading;
+    const long long wanted = kSearchRows * pitch + 2LL * kMargin;
     const int height = static_cast<int>(std::min<long long>(wanted, std::max(view.height, 0)));
     const int width = std::max(view.width, 0);
     return XRectangle{0, clamp_to_short(view.height - height), static_cast<unsigned short>(std::min(width, 0xFFFF)),
