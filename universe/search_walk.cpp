@@ -76,13 +76,13 @@ void visit(SearchWalk &walk, const dirent &entry)
     const bool inRoot = walk.current.path == "/";
     if (!entry_mode(walk.open, entry, st) || !classify_entry(st.st_mode, inRoot, kind))
         return;
+    const std::size_t nameLength = std::strlen(entry.d_name);
+    if (walk.current.path.size() + nameLength >= PATH_MAX)
+        return;  // a scan skips, uncounted, the paths the system would refuse
     // The universe keeps a directory's first maxStars shown entries in
     // listing order.
     const bool beyond = walk.current.beyond || walk.shownSoFar >= walk.maxStars;
     ++walk.shownSoFar;
-    const std::size_t nameLength = std::strlen(entry.d_name);
-    if (walk.current.path.size() + nameLength + 1 >= PATH_MAX)
-        return;  // the universe skips paths the system would refuse
     std::string path = walk.current.path + entry.d_name;
     if (kind == STAR_GALAXY) {
         path += '/';
