@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
 #include <dirent.h>
 
 #include <cstring>
@@ -64,6 +65,7 @@ protected:
         XFreeFont(dpy, font);
         boxTop = kHeight - (kRows * (lineHeight + kLeading) + 2 * kMargin);
         green = rgb_of(dpy, "green");
+        white = rgb_of(dpy, "white");
     }
     // With maxStars raised so that the whole of doc shows, unless told otherwise.
     void start(std::vector<std::string> args, bool raised = true, std::vector<std::string> env = {})
@@ -88,6 +90,17 @@ protected:
         const int top = boxTop + kMargin + kLeading / 2 + row * (lineHeight + kLeading);
         return img.count_in(green, kMargin, top, kWidth - 1, top + lineHeight - 1);
     }
+    // The row framed as chosen (its frame's top edge runs across the whole
+    // width just above it), or -1.
+    int chosen_row(const Image &img) const
+    {
+        for (int row = 0; row < kRows - 1; ++row) {
+            const int y = boxTop + kMargin + kLeading / 2 + row * (lineHeight + kLeading) - 1;
+            if (img.count_in(white, 0, y, kWidth - 1, y) == kWidth)
+                return row;
+        }
+        return -1;
+    }
     void keys(const std::string &names) { xdotool(server, "key --window " + std::to_string(window) + " " + names); }
 
     XServer server{1024, 768};
@@ -96,7 +109,7 @@ protected:
     Window window = 0;
     int before = 0, lineHeight = 0, boxTop = 0;
     std::string maxStars;
-    std::uint32_t green = 0;
+    std::uint32_t green = 0, white = 0;
 };
 
 TEST_F(FindLine, TypedNameFliesToTheBestResultAndQDoesNotQuit)
@@ -169,12 +182,37 @@ TEST_F(FindLine, AResultBeyondTheStarLimitIsNotFlownTo)
     EXPECT_TRUE(program->running());
 }
 
-TEST_F(FindLine, TypesUtf8AndErasesAWholeCharacter)
+// Gives é a key of its own before the program starts, so that typing it
+// does not depend on a mapping changed and changed back around one key press.
+bool map_eacute(Display *dpy)
 {
+    int low = 0, high = 0, per = 0;
+    XDisplayKeycodes(dpy, &low, &high);
+    KeySym *map = XGetKeyboardMapping(dpy, static_cast<KeyCode>(low), high - low + 1, &per);
+    int spare = 0;
+    for (int k = high; k >= low && spare == 0; --k) {
+        bool empty = true;
+        for (int i = 0; i < per; ++i)
+            empty = empty && map[(k - low) * per + i] == NoSymbol;
+        if (empty)
+            spare = k;
+    }
+    XFree(map);
+    if (spare == 0)
+        return false;
+    KeySym syms[2] = {XK_eacute, XK_Eacute};
+    XChangeKeyboardMapping(dpy, spare, 2, syms, 1);
+    XSync(dpy, False);
+    return true;
+}
+
+TEST_F(FindLine, TypesUtf8ChoosesAndErasesAWholeCharacter)
+{
+    ASSERT_TRUE(map_eacute(server.display()));
     start({"-xrm", kBind, "-xrm", "*startGalaxy: /data/words"}, true, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     keys("slash");
     ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
-    xdotool(server, "type --window " + std::to_string(window) + " \xc3\xa9");
+    keys("eacute");
     // The directory is walked whole in one frame: café and CAFÉ-notes, not cafe.
     Image img;
     ASSERT_TRUE(wait_until(
@@ -186,6 +224,14 @@ TEST_F(FindLine, TypesUtf8AndErasesAWholeCharacter)
         << program->err();
     EXPECT_GT(row_ink(img, 1), 0);
     EXPECT_EQ(row_ink(img, 2), 0);
+    // Down and Up choose among them, and go no further than there are.
+    EXPECT_EQ(chosen_row(img), 0);
+    keys("Down");
+    EXPECT_TRUE(wait_until([&] { return chosen_row(frame()) == 1; }, 20));
+    keys("Down Up Up");
+    EXPECT_TRUE(wait_until([&] { return chosen_row(frame()) == 0; }, 20));
+    keys("Down Down");
+    EXPECT_TRUE(wait_until([&] { return chosen_row(frame()) == 1; }, 20));
     // One BackSpace takes both bytes: an empty query matches nothing (a lone
     // lead byte would still match both names).
     keys("BackSpace");
