@@ -3,7 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <langinfo.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <new>
 
@@ -62,6 +65,27 @@ struct Typed {
     char bytes[64];
 };
 
+// Without an input method the keyboard mapping gives Latin-1; in a UTF-8
+// locale file names are UTF-8, so the query must be too.
+void latin1_to_utf8(Typed &t)
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        return;
+    char out[sizeof t.bytes];
+    int n = 0;
+    for (int i = 0; i < t.length && n + 2 <= static_cast<int>(sizeof out); ++i) {
+        const auto c = static_cast<unsigned char>(t.bytes[i]);
+        if (c < 0x80) {
+            out[n++] = static_cast<char>(c);
+        } else {
+            out[n++] = static_cast<char>(0xC0 | (c >> 6));
+            out[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    std::memcpy(t.bytes, out, static_cast<std::size_t>(n));
+    t.length = n;
+}
+
 Typed look_up(FindLine &line, XKeyEvent &event)
 {
     Typed t{NoSymbol, 0, {}};
@@ -75,6 +99,8 @@ Typed look_up(FindLine &line, XKeyEvent &event)
     }
     if (t.length < 0 || t.length > static_cast<int>(sizeof t.bytes))
         t.length = 0;
+    if (line.ic == nullptr)
+        latin1_to_utf8(t);
     return t;
 }
 
@@ -179,6 +205,14 @@ void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas)
     const SearchLinePens pens{ms.pens.backgroundGC, ms.hud.infoGC, ms.hud.cursorGC, ms.hud.infoFont};
     const SearchLineView view{&line.query, &line.walk.best, line.chosen, line.walk.found, !search_done(line.walk)};
     draw_search_line(canvas, pens, ms.view, view);
+}
+
+bool find_line_box(const MainScreenPart &ms, XRectangle &box)
+{
+    if (ms.find == nullptr || !ms.find->open)
+        return false;
+    box = search_line_box(ms.view, search_line_height(ms.hud.infoFont));
+    return true;
 }
 
 void find_destroy(MainScreenPart &ms)

@@ -40,5 +40,8 @@ void find_open(Widget w);
 void find_frame(MainScreenPart &ms);
 // Draws the open line over the frame.
 void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas);
+// Where the open line lies on the window, for drawing that should keep off
+// it; false while it is closed.
+bool find_line_box(const MainScreenPart &ms, XRectangle &box);
 // Frees the line; the widget's destroy calls it.
 void find_destroy(MainScreenPart &ms);

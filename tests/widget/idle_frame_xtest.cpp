@@ -191,9 +191,17 @@ TEST_F(IdleFrame, TheSearchLineDrawsAsItChangesAndHoldsTheKeys)
         XtDispatchEvent(&e);
     };
     ASSERT_TRUE(settle());
+    XRectangle box{};
+    EXPECT_FALSE(find_line_box(*ms, box));
     XtCallActionProc(w, "find", nullptr, nullptr, 0);
     ASSERT_NE(ms->find, nullptr);
     EXPECT_TRUE(frame_drawn()) << "opened";
+    // The open line's box: the window's width along its bottom edge.
+    ASSERT_TRUE(find_line_box(*ms, box));
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box.width, 640);
+    EXPECT_EQ(box.y + box.height, 480);
+    EXPECT_GT(box.height, 11 * 10);
     ASSERT_TRUE(settle());  // an empty query walks nothing
 
     const FlyingMode mode = ms->flight.flyingMode;
@@ -207,6 +215,7 @@ TEST_F(IdleFrame, TheSearchLineDrawsAsItChangesAndHoldsTheKeys)
 
     press(XK_Escape);
     EXPECT_FALSE(ms->find->open);
+    EXPECT_FALSE(find_line_box(*ms, box));
     EXPECT_TRUE(frame_drawn()) << "closed";
     ASSERT_TRUE(settle());
     press(XK_x);
