@@ -75,13 +75,13 @@ SearchRun search_walk(const std::string &top, const std::string &query)
 }
 
 struct Spread {
-    double min, median, max;
+    double min, median, p99, max;
 };
 
 Spread spread(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
+    return {v.front(), v[v.size() / 2], v[v.size() * 99 / 100], v.back()};
 }
 
 }  // namespace
@@ -121,7 +121,8 @@ int main(int argc, char **argv)
     std::printf("search walk:       %ld entries, entries/s min %.0f median %.0f max %.0f\n", searchEntries, search.min,
                 search.median, search.max);
     std::printf("search / bare (medians): %.2f\n", search.median / bare.median);
-    std::printf("one frame's piece (%d entries): us min %.0f median %.0f max %.0f over %zu pieces\n", kSearchBudget,
-                call.min, call.median, call.max, callMicros.size());
+    // The largest pieces are the ones the scheduler interrupted: p99 shows how rare they are.
+    std::printf("one frame's piece (%d entries): us min %.0f median %.0f p99 %.0f max %.0f over %zu pieces\n",
+                kSearchBudget, call.min, call.median, call.p99, call.max, callMicros.size());
     return 0;
 }
