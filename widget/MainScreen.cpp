@@ -18,6 +18,7 @@
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
+#include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/held_input.h"
 #include "widget/surfaces.h"
@@ -173,6 +174,7 @@ void Destroy(Widget w)
     ms.scanner = nullptr;
     delete ms.frames;
     ms.frames = nullptr;
+    find_destroy(ms);
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "widget/surfaces.h"
 
 class Scanner;
+struct FindLine;
 class XCanvas;
 struct FrameRecords;
 struct Scene;
@@ -88,6 +89,7 @@ struct MainScreenPart {
     XCanvas *canvas;       // draws on the pixmap
     Scanner *scanner;      // scans directories off the frame's path; null with a negative scanWait
     FrameRecords *frames;  // the frame being drawn and the last one sent
+    FindLine *find;        // the search line; made by the first find(), null until then
 
     // run-time state
     VelocityOp velocityOp;

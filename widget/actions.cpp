@@ -11,6 +11,7 @@
 #include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/instruments.h"
 #include "widget/velocity_ops.h"
@@ -174,6 +175,11 @@ void Home(Widget w, XEvent *, String *, Cardinal *)
     go_home(screen_part(w));
 }
 
+void Find(Widget w, XEvent *, String *, Cardinal *)
+{
+    find_open(w);
+}
+
 void Freeze(Widget w, XEvent *, String *, Cardinal *)
 {
     MainScreenPart &ms = screen_part(w);
@@ -195,7 +201,7 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
      nMoveCursorTo[] = "moveCursorTo", nMoveCursor[] = "moveCursor", nReposition[] = "reposition",
      nChangeFlyingMode[] = "changeFlyingMode", nToggleShowing[] = "toggleShowing", nOpen[] = "open",
      nGetInfo[] = "getInfo", nAutopilot[] = "autopilot", nStop[] = "stop", nFreeze[] = "freeze", nAlert[] = "alert",
-     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home";
+     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nFind[] = "find";
 
 }  // namespace
 
@@ -217,5 +223,6 @@ XtActionsRec mainScreenActions[] = {
     {nQuit, Quit},
     {nFlyTo, FlyTo},
     {nHome, Home},
+    {nFind, Find},
 };
 const Cardinal mainScreenActionCount = XtNumber(mainScreenActions);

@@ -1,6 +1,7 @@
 #include "widget/frame_inputs.h"
 
 #include "widget/MainScreenP.h"
+#include "widget/find_line.h"
 
 FrameInputs frame_inputs(MainScreenPart &ms)
 {
@@ -13,5 +14,7 @@ FrameInputs frame_inputs(MainScreenPart &ms)
             ms.cursorSize,
             ms.currentGalaxyLineWidth,
             ms.surfaceGeneration,
-            ms.universeGeneration};
+            ms.universeGeneration,
+            ms.find != nullptr && ms.find->open ? ms.find : nullptr,
+            ms.find != nullptr ? ms.find->generation : 0};
 }

@@ -2,6 +2,7 @@
 
 #include "base/viewport.h"
 
+struct FindLine;
 struct Flight;
 struct MainScreenPart;
 struct Star;
@@ -21,6 +22,8 @@ struct FrameInputs {
     int currentGalaxyLineWidth;
     unsigned long surfaceGeneration;   // the pixmap, GCs and fonts, rebuilt after a resize
     unsigned long universeGeneration;  // the star tree, changed by the request pass
+    const FindLine *search;            // the search line while it is open, else null
+    unsigned long searchGeneration;    // what the search line shows, changed by keys and the walk
 };
 
 // The inputs of the frame about to be drawn on the part's surfaces.

@@ -9,6 +9,7 @@
 #include "render/x_canvas.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
@@ -60,6 +61,8 @@ bool draw_frame(Widget w, const FrameInputs &in)
     // Read before the instruments clear it.
     const bool message = ms.messageShown;
     hud_draw(hud_frame(ms, in, &frame));
+    if (in.search != nullptr)
+        find_draw(ms, *in.search, frame);
 
     const bool sent = send_frame(*ms.frames, *ms.canvas, in.view.width, in.view.height, ms.surfaceGeneration);
     if (sent || message)
@@ -86,6 +89,7 @@ void frame_tick(Widget w)
     clamp_cursor(ms.flight.cursorDx, ms.flight.cursorDy, ms.view.centerX, ms.view.centerY);
 
     navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
+    find_frame(ms);
 
     // At rest the window already shows this frame: nothing is sent.
     const FrameInputs in = frame_inputs(ms);

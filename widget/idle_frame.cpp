@@ -25,10 +25,11 @@ FrameKey frame_key(const FrameInputs &in)
     // viewpoint does not compile here until it is keyed or said to draw
     // nothing, so no input is forgotten and no stale frame shown.
     const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth,
-                 surfaceGeneration, universeGeneration] = in;
+                 surfaceGeneration, universeGeneration, search, searchGeneration] = in;
     const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
     (void)navigationState;  // steers the next step; the frame draws the result
     (void)frozen;
+    (void)search;  // opening, closing and every change of the line count in searchGeneration
     const auto &[depth, right, up, forward, levels] = viewpoint;
     FrameKey key;
     key.size = 0;
@@ -39,7 +40,7 @@ FrameKey frame_key(const FrameInputs &in)
         key.append(levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(depth + 1));
     key.add(velocity, cursorDx, cursorDy, flyingMode, pickedStar);
     key.add(showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth);
-    key.add(view, surfaceGeneration, universeGeneration);
+    key.add(view, surfaceGeneration, universeGeneration, searchGeneration);
     return key;
 }
 

@@ -25,7 +25,7 @@ class Actions : public testing::Test, public ActionFixture {};
 constexpr const char *kActionNames[] = {
     "setVelocity",      "addVelocity",   "brake", "moveCursorTo", "moveCursor", "reposition",
     "changeFlyingMode", "toggleShowing", "open",  "getInfo",      "autopilot",  "stop",
-    "freeze",           "alert",         "quit",  "flyTo",        "home"};
+    "freeze",           "alert",         "quit",  "flyTo",        "home",       "find"};
 
 TEST(ActionTable, AllInTheirOrder)
 {

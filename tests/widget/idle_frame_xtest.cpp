@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/IntrinsicP.h>
+#include <X11/keysym.h>
 
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "tests/support/xt_app.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
+#include "widget/find_line.h"
 #include "widget/frame_tick.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
@@ -171,6 +173,54 @@ TEST_F(IdleFrame, AMessageIsCoveredAndAnExposeRepaintsWhileAtRest)
     app.process_pending();
     EXPECT_EQ(window().pixels, resting.pixels);
     EXPECT_EQ(frame_requests(), 0u);
+}
+
+// The search line: opening it, each key and closing it draw the next frame;
+// while it is open the keys reach it and not the bindings (x would change
+// the flying mode), afterwards the bindings again.
+TEST_F(IdleFrame, TheSearchLineDrawsAsItChangesAndHoldsTheKeys)
+{
+    const auto press = [&](KeySym sym) {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = dpy;
+        e.xkey.window = XtWindow(w);
+        e.xkey.root = DefaultRootWindow(dpy);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(dpy, sym);
+        XtDispatchEvent(&e);
+    };
+    ASSERT_TRUE(settle());
+    XRectangle box{};
+    EXPECT_FALSE(find_line_box(*ms, box));
+    XtCallActionProc(w, "find", nullptr, nullptr, 0);
+    ASSERT_NE(ms->find, nullptr);
+    EXPECT_TRUE(frame_drawn()) << "opened";
+    // The open line's box: the window's width along its bottom edge.
+    ASSERT_TRUE(find_line_box(*ms, box));
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box.width, 640);
+    EXPECT_EQ(box.y + box.height, 480);
+    EXPECT_GT(box.height, 11 * 10);
+    ASSERT_TRUE(settle());  // an empty query walks nothing
+
+    const FlyingMode mode = ms->flight.flyingMode;
+    press(XK_x);
+    EXPECT_EQ(ms->find->query, "x");
+    EXPECT_EQ(ms->flight.flyingMode, mode);
+    EXPECT_TRUE(frame_drawn()) << "typed";
+    press(XK_BackSpace);
+    EXPECT_TRUE(frame_drawn()) << "erased";
+    ASSERT_TRUE(settle());
+
+    press(XK_Escape);
+    EXPECT_FALSE(ms->find->open);
+    EXPECT_FALSE(find_line_box(*ms, box));
+    EXPECT_TRUE(frame_drawn()) << "closed";
+    ASSERT_TRUE(settle());
+    press(XK_x);
+    EXPECT_NE(ms->flight.flyingMode, mode);
+    EXPECT_EQ(ms->find->query, "");
 }
 
 }  // namespace
