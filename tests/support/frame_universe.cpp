@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "navigation/viewpoint.h"
+#include "universe/universe.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ void ring_axes(Lcg &rng, Star &g)
 }
 
 }  // namespace
+
+FrameUniverse::~FrameUniverse()
+{
+    if (!rootChildren.empty() && rootGalaxy.children == rootChildren.data()) {
+        rootGalaxy.childCount = 0;
+        rootGalaxy.children = nullptr;
+        reset_root_galaxy();
+    }
+}
 
 void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
 {

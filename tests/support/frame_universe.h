@@ -11,6 +11,14 @@
 // `galaxies` scanned galaxies of `starsPerGalaxy` stars each (mostly planets,
 // some unscanned galaxies and wormholes into the other galaxies).
 struct FrameUniverse {
+    FrameUniverse() = default;
+    // Hands the root back to the universe when it still holds these stars:
+    // the next start of the universe frees the root's children, and these
+    // are not its to free.
+    ~FrameUniverse();
+    FrameUniverse(const FrameUniverse &) = delete;
+    FrameUniverse &operator=(const FrameUniverse &) = delete;
+
     std::vector<Star> rootChildren;
     std::vector<std::vector<Star>> contents;
     std::deque<std::string> names;  // a deque never moves what it holds
