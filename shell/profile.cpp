@@ -15,6 +15,12 @@ const char *const navigatorLines[] = {
     "<Btn2Up>: flyTo()\\n"
     "<KeyDown>Home: home()\\n"
     "<KeyDown>Return: open(\"xdg-open %s\")",
+    // To be added to the line above once find(), help() and copyPath() are
+    // in the widget's action table (before that the toolkit would warn of
+    // them at every start):
+    //   "\\n<KeyDown>slash: find()\\nCtrl<KeyDown>f: find()"
+    //   "\\n<KeyDown>F1: help()\\n<KeyDown>question: help()"
+    //   "\\n<KeyDown>c: copyPath()"
     // Enough for the directories of a real system to show whole (the most
     // crowded of /usr hold a few thousand entries), at a frame cost measured
     // by bench/whole_frame.sh inside a galaxy of that many stars.
