@@ -410,7 +410,7 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
 
 void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int starsPerGalaxy)
 {
-    universe = FrameUniverse{};
+    universe.names.clear();  // the stars are made afresh below
     build_frame_universe(universe, galaxies, starsPerGalaxy);
     vp = Viewpoint{};
     viewpoint_init(vp);

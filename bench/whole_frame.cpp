@@ -6,25 +6,30 @@
 // sending the new stream, in turns first. Run by bench/whole_frame.sh, which
 // starts that Xvfb.
 //
-// usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]
+// usage: whole_frame 1k|5k|20k|doc|in4k|in8k|in16k|in64k rounds frames-per-block xvfb-pid [new] [resource ...]
 //   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
 //   doc: /usr/share/doc read as the universe (its galaxies scanned as the
 //        viewer comes close, by the program's own scans), seen from inside
-//   in4k, in16k, in64k: one galaxy of 4,096, 16,384 or 65,536 stars, the
-//        viewer inside it as a start in it (with a raised maxStars) leaves it
+//   in4k, in8k, in16k, in64k: one galaxy of 4,096, 8,192, 16,384 or 65,536
+//        stars, the viewer inside it as a start in it (with a raised
+//        maxStars) leaves it
 //   new: only the blocks of the new stream, one per round (to set one build
 //        beside another, each run by turns on the same server)
+//   resource: a resource line for the widget ("*declutterLabels: True",
+//        "*maxStars: 8192"), to measure a profile's settings
 // Prints a line "round stream client-ms server-ms stars" per block.
 
 #include <X11/IntrinsicP.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "navigation/step.h"
 #include "render/scene.h"
@@ -99,24 +104,32 @@ long stars_in_reach(const Star &g)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "new")) {
+    const bool newOnly = argc >= 6 && std::string(argv[5]) == "new";
+    std::vector<std::string> resources(argv + std::min(argc, newOnly ? 6 : 5), argv + argc);
+    const bool lines = std::all_of(resources.begin(), resources.end(),
+                                   [](const std::string &r) { return r.find(':') != std::string::npos; });
+    if (argc < 5 || !lines) {
         std::fprintf(stderr,
-                     "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]\n");
+                     "usage: whole_frame 1k|5k|20k|doc|in4k|in8k|in16k|in64k rounds frames-per-block "
+                     "xvfb-pid [new] [resource ...]\n");
         return 1;
     }
     const std::string scene = argv[1];
     const int rounds = std::atoi(argv[2]);
     const int frames = std::atoi(argv[3]);
     const std::string xvfb = argv[4];
-    const bool newOnly = argc == 6;
 
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";
-    e2e::XtApp app;
+    e2e::XtApp app(resources);
     const Widget w = app.create_screen(640, 480);
     // After the widget, which starts a universe of its own.
-    const int inside = scene == "in4k" ? 4096 : scene == "in16k" ? 16384 : scene == "in64k" ? 65536 : 0;
+    const int inside = scene == "in4k"    ? 4096
+                       : scene == "in8k"  ? 8192
+                       : scene == "in16k" ? 16384
+                       : scene == "in64k" ? 65536
+                                          : 0;
     if (real) {
         reset_root_galaxy();
         rootGalaxy.path = docPath;

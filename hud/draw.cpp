@@ -118,9 +118,7 @@ void hud_draw_info(const HudFrame &f)
 {
     XFontStruct *font = f.pens->infoFont;
     const Pen pen{f.canvas, f.pens->infoGC, font};
-    FontMetrics metrics{};
-    if (font != nullptr)
-        metrics = FontMetrics{font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
+    const FontMetrics metrics = info_metrics(font);
     const InfoLayout at = info_layout(f.view.width, f.view.height, metrics);
 
     draw_caption(pen, at.velocityCaption, kVelocityCaption);
@@ -137,6 +135,18 @@ void hud_draw_info(const HudFrame &f)
 
     draw_caption(pen, at.forwardHelp, kForwardHelp);
     draw_caption(pen, at.backwardHelp, kBackwardHelp);
+}
+
+ReservedBoxes hud_reserved_boxes(const HudFrame &f)
+{
+    ReservedBoxes reserved{};
+    if (f.showInfo) {
+        const FontMetrics metrics = info_metrics(f.pens->infoFont);
+        const InfoBoxes boxes = info_boxes(info_layout(f.view.width, f.view.height, metrics), metrics, f.view.width);
+        reserve_box(reserved, boxes.top);
+        reserve_box(reserved, boxes.help);
+    }
+    return reserved;
 }
 
 void hud_draw(const HudFrame &f)

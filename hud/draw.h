@@ -4,6 +4,7 @@
 
 #include "base/viewport.h"
 #include "navigation/flight_state.h"
+#include "render/declutter.h"
 
 class Canvas;
 struct Star;
@@ -40,6 +41,10 @@ void hud_layout(HudPens &pens, const Viewport &view);
 // Crosshair, tapes and info panel over the scene; clears the message flag
 // last, so that the next message may be drawn over this frame.
 void hud_draw(const HudFrame &f);
+
+// The boxes of the window the frame's instruments draw in, which labels keep
+// clear of when they are decluttered.
+ReservedBoxes hud_reserved_boxes(const HudFrame &f);
 
 // The three elements of the display, each drawn on the canvas.
 void hud_draw_crosshair(const HudFrame &f);

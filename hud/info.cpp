@@ -91,3 +91,18 @@ InfoLayout info_layout(int width, int height, const FontMetrics &font)
     l.backwardHelp = point(helpX, height - lines + 60 - helpLift);
     return l;
 }
+
+FontMetrics info_metrics(const XFontStruct *font)
+{
+    if (font == nullptr)
+        return {};
+    return {font->max_bounds.width, font->max_bounds.ascent, font->max_bounds.descent};
+}
+
+InfoBoxes info_boxes(const InfoLayout &at, const FontMetrics &font, int width)
+{
+    // A pixel more on every side, as a label's own ink box has.
+    const int right = width - 1;
+    return {{at.velocityCaption.x - 1, at.velocityCaption.y - font.ascent - 1, right, at.picked.y + font.descent + 1},
+            {at.forwardHelp.x - 1, at.forwardHelp.y - font.ascent - 1, right, at.backwardHelp.y + font.descent + 1}};
+}

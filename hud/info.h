@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "navigation/flight_state.h"
+#include "render/canvas.h"
 
 struct Star;
 
@@ -51,3 +52,15 @@ struct InfoLayout {
     XPoint backwardHelp;
 };
 InfoLayout info_layout(int width, int height, const FontMetrics &font);
+// The metrics info_layout reads, of the info font (zero without one).
+FontMetrics info_metrics(const XFontStruct *font);
+
+// Where the panel's lines may draw, for labels to keep clear of: the three
+// lines at the top and the two help lines at the bottom, each from its left
+// end to the window's right edge (the path and the picked name run as long
+// as they are).
+struct InfoBoxes {
+    PixelBox top;
+    PixelBox help;
+};
+InfoBoxes info_boxes(const InfoLayout &at, const FontMetrics &font, int width);

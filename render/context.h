@@ -3,8 +3,9 @@
 #include "base/vec3.h"
 #include "base/viewport.h"
 #include "navigation/viewpoint.h"
+#include "render/declutter.h"
 
-class Canvas;
+struct LabelQueue;
 struct ScenePens;
 struct Star;
 
@@ -32,4 +33,9 @@ struct RenderContext {
     // Set only by the benchmarks' baseline: every request is sent, also those
     // that change no pixel, as the scene once did.
     bool sendEveryRequest;
+    // With declutterLabels: the labels are held here and placed after the
+    // tree, clear of each other and of the reserved boxes. Null: each label
+    // is drawn in its turn.
+    LabelQueue *heldLabels;
+    ReservedBoxes reserved;
 };

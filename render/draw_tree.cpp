@@ -224,5 +224,7 @@ SceneFound draw_levels(Scene &scene, Viewpoint &vp)
         vec3_to_basis(v, v, vp.right, vp.up, vp.forward);
         draw_star(scene, vp.levels[i].galaxy, v, 0);
     }
+    if (rc.heldLabels != nullptr)
+        draw_held_labels(*rc.heldLabels, *rc.canvas, rc.reserved, rc.view.width, rc.view.height);
     return {rc.pickedStar, {rc.enterGalaxy, rc.enterScale, rc.enterPosition}};
 }

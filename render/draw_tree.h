@@ -15,5 +15,6 @@ struct SceneFound {
 // Draws the placed stack levels on the scene's canvas, outermost first, so
 // the current galaxy comes last and on top. The scene's render context holds
 // the canvas, pens, switches and cursor; the drawing also posts the
-// galaxies' scan and release requests.
+// galaxies' scan and release requests. Labels held back for decluttering
+// are drawn last, over the tree.
 SceneFound draw_levels(Scene &scene, Viewpoint &vp);

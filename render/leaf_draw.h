@@ -46,7 +46,11 @@ inline void draw_label(const RenderContext &rc, const Star *star, const LabelFon
     const int w = canvas.text_width(set->fonts[i], text);
     const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
     const PixelBox ink = string_ink(set->fonts[i], sx, sy, w, rc.view.width);
-    if (sends(rc, box_meets(ink.x0, ink.y0, ink.x1, ink.y1, rc.view.width, rc.view.height)))
+    if (!sends(rc, box_meets(ink.x0, ink.y0, ink.x1, ink.y1, rc.view.width, rc.view.height)))
+        return;
+    if (rc.heldLabels != nullptr)
+        rc.heldLabels->held.push_back({set->gcs[i], set->fonts[i], star->name, length, sx, sy, ink});
+    else
         canvas.draw_text_within(set->gcs[i], sx, sy, text, ink);
 }
 

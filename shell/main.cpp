@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "shell/options.h"
+#include "shell/profile.h"
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "shell/window_geometry.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    merge_navigator_profile(toplevel);
     Widget screen = XtVaCreateManagedWidget(screenName, mainScreenWidgetClass, toplevel, nullptr);
     XtGetApplicationResources(toplevel, &appData, appResources, appResourceCount, nullptr, 0);
     // The Athena shell has registered the same handler with the same data:

@@ -20,6 +20,8 @@ char oT[] = "-t", oTitlemode[] = "-titlemode", rTitleMode[] = "*TitleMode";
 char oV[] = "-v", oViewall[] = "-viewall", rViewAllFiles[] = "*ViewAllFiles";
 char oDelay[] = "-delay", oDelayticks[] = "-delayticks", rDelayTicks[] = "*DelayTicks";
 char vTrue[] = "True";
+// Not in the usage text: the profile is documented with its customization.
+char oNavigator[] = "-navigator", rCustomization[] = "*customization", vNavigator[] = "-navigator";
 
 char f01[] = "*geometry: 640x480", f02[] = "*background: rgb:0/0/2", f03[] = "*infoColor: green",
      f04[] = "*alertColor: red", f05[] = "*measureColor: green", f06[] = "*cursorColor: white",
@@ -59,6 +61,7 @@ XrmOptionDescRec options[] = {
     {oViewall, rViewAllFiles, XrmoptionNoArg, vTrue},
     {oDelay, rDelayTicks, XrmoptionSepArg, nullptr},
     {oDelayticks, rDelayTicks, XrmoptionSepArg, nullptr},
+    {oNavigator, rCustomization, XrmoptionNoArg, vNavigator},
 };
 
 String fallbackResources[] = {f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14,    f15,

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-// The eleven options of our own, each mapped straight onto a resource.
+// The options of our own, each mapped straight onto a resource: the eleven
+// of the usage text and -navigator, which selects the navigator profile.
 extern XrmOptionDescRec options[];
 extern const Cardinal optionCount;
 // titleMode and delayTicks, fetched into appData.

@@ -95,6 +95,8 @@ XtResource resources[] = {
      defaultMaxStars},
     {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait), const_cast<char *>(XtRString),
      defaultScanWait},
+    {XtNdeclutterLabels, XtCDeclutterLabels, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(declutterLabels),
+     const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(False)},
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");

@@ -73,7 +73,8 @@ struct MainScreenPart {
     int pitchLimit;
     String startGalaxy;  // may be null
     int maxStars;
-    int scanWait;  // ms a frame waits for a scan; negative: scans on the event loop's thread
+    int scanWait;             // ms a frame waits for a scan; negative: scans on the event loop's thread
+    Boolean declutterLabels;  // labels are placed clear of nearer ones and of the instruments
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;

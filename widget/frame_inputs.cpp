@@ -11,6 +11,7 @@ FrameInputs frame_inputs(MainScreenPart &ms)
             ms.showInfo != False,
             ms.showMeasure != False,
             ms.showLabel != False,
+            ms.declutterLabels != False,
             ms.cursorSize,
             ms.currentGalaxyLineWidth,
             ms.surfaceGeneration,

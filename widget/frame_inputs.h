@@ -18,6 +18,7 @@ struct FrameInputs {
     bool showInfo;
     bool showMeasure;
     bool showLabel;
+    bool declutterLabels;
     int cursorSize;
     int currentGalaxyLineWidth;
     unsigned long surfaceGeneration;   // the pixmap, GCs and fonts, rebuilt after a resize

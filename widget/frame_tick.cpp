@@ -41,6 +41,8 @@ void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
     rc.cursorDy = in.flight->cursorDy;
     rc.showLabel = in.showLabel;
     rc.currentGalaxyLineWidth = in.currentGalaxyLineWidth;
+    rc.heldLabels = in.declutterLabels ? &ms.scene->labels : nullptr;
+    rc.reserved = hud_reserved_boxes(hud_frame(ms, in, nullptr));
 
     Viewpoint &vp = in.flight->viewpoint;
     place_levels(vp);

@@ -24,8 +24,8 @@ FrameKey frame_key(const FrameInputs &in)
     // Every input by name: a field added to the inputs, the flight or the
     // viewpoint does not compile here until it is keyed or said to draw
     // nothing, so no input is forgotten and no stale frame shown.
-    const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth,
-                 surfaceGeneration, universeGeneration, search, searchGeneration] = in;
+    const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, declutterLabels, cursorSize,
+                 currentGalaxyLineWidth, surfaceGeneration, universeGeneration, search, searchGeneration] = in;
     const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
     (void)navigationState;  // steers the next step; the frame draws the result
     (void)frozen;
@@ -39,7 +39,7 @@ FrameKey frame_key(const FrameInputs &in)
     if (key.restable)
         key.append(levels, sizeof(GalaxyLevel) * static_cast<std::size_t>(depth + 1));
     key.add(velocity, cursorDx, cursorDy, flyingMode, pickedStar);
-    key.add(showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth);
+    key.add(showInfo, showMeasure, showLabel, declutterLabels, cursorSize, currentGalaxyLineWidth);
     key.add(view, surfaceGeneration, universeGeneration, searchGeneration);
     return key;
 }

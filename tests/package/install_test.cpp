@@ -1,5 +1,5 @@
 // cmake --install into a staging directory: every file in its place, and the
-// app-defaults file holding exactly the fallback lines the program compiles in.
+// app-defaults files holding exactly the lines the program compiles in.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <set>
 
 #include "shell/options.h"
+#include "shell/profile.h"
 #include "tests/package/package_files.h"
 
 namespace {
@@ -45,8 +46,25 @@ TEST_F(Installed, TreeHoldsTheProgramAndItsFilesAndNothingElse)
     EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0111);
     EXPECT_EQ(read_file(staged("/usr/bin/dirnaut")), read_file(DIRNAUT_BINARY_DIR "/dirnaut"));
     EXPECT_EQ(read_file(staged("/usr/share/man/man1/dirnaut.1")), read_file(source_path("doc/dirnaut.1")));
-    EXPECT_EQ(read_file(staged("/usr/share/doc/dirnaut/Dirnaut-navigator.ad")),
-              read_file(source_path("doc/Dirnaut-navigator.ad")));
+}
+
+// The installed profile is the compiled-in one: below its comment header,
+// the #include of Dirnaut and then exactly the lines the program merges when
+// it finds no file.
+TEST_F(Installed, NavigatorProfileIsTheCompiledLinesBelowAnIncludeOfDirnaut)
+{
+    const std::vector<std::string> lines = lines_of(read_file(staged(app_defaults_path("/usr", "Dirnaut-navigator"))));
+    std::size_t header = 0;
+    while (header < lines.size() && lines[header].rfind('!', 0) == 0)
+        ++header;
+    EXPECT_GE(header, 1u);
+    ASSERT_LT(header, lines.size());
+    EXPECT_EQ(lines[header], "#include \"Dirnaut\"");
+    std::vector<std::string> compiled(navigatorLines, navigatorLines + navigatorLineCount);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(header) + 1, lines.end()), compiled);
+    // The profile selects what the man page says it does.
+    for (const char *setting : {"*declutterLabels: True", "*maxStars: 8192"})
+        EXPECT_NE(std::find(compiled.begin(), compiled.end(), setting), compiled.end()) << setting;
 }
 
 TEST_F(Installed, AppDefaultsAreTheCompiledFallbacksBelowACommentHeader)
@@ -69,7 +87,7 @@ TEST_F(Installed, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     EXPECT_EQ(validate.status, 0) << validate.out;
     EXPECT_EQ(validate.out, "");
     const std::vector<std::string> lines = lines_of(read_file(entry));
-    for (const char *key : {"Exec=dirnaut", "Icon=dirnaut", "Type=Application", "StartupWMClass=Dirnaut"})
+    for (const char *key : {"Exec=dirnaut -navigator", "Icon=dirnaut", "Type=Application", "StartupWMClass=Dirnaut"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), key), lines.end()) << key;
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "shell/options.h"
+#include "shell/profile.h"
 #include "tests/package/package_files.h"
 #include "widget/MainScreen.h"
 #include "widget/actions.h"
@@ -214,6 +215,27 @@ TEST(ManPage, ShowsTheDefaultTranslationsAndFallbackLines)
         EXPECT_TRUE(has_line(line, true)) << line;
     for (String *line = fallbackResources; *line != nullptr; ++line)
         EXPECT_TRUE(has_line(*line, true)) << *line;
+}
+
+// The profile's section shows what it sets as the lines it holds, and its
+// translations one binding a line.
+TEST(ManPage, ShowsTheNavigatorProfilesLines)
+{
+    const std::string translations = "*screen1.baseTranslations: #override \\n";
+    for (int i = 0; i < navigatorLineCount; ++i) {
+        const std::string line = navigatorLines[i];
+        if (line.rfind(translations, 0) != 0) {
+            EXPECT_TRUE(has_line(line, true)) << line;
+            continue;
+        }
+        const std::string bindings = line.substr(translations.size());
+        for (std::size_t at = 0, end; at < bindings.size(); at = end + 2) {
+            end = bindings.find("\\n", at);
+            if (end == std::string::npos)
+                end = bindings.size();
+            EXPECT_TRUE(has_line(bindings.substr(at, end - at), true)) << bindings.substr(at, end - at);
+        }
+    }
 }
 
 }  // namespace

@@ -98,11 +98,12 @@ inline std::vector<KeyRow> readme_key_rows()
     return rows;
 }
 
-// Where the app-defaults file goes when installed under prefix.
-inline std::string app_defaults_path(const std::string &prefix)
+// Where an app-defaults file goes when installed under prefix: Dirnaut, or
+// the navigator profile's Dirnaut-navigator beside it.
+inline std::string app_defaults_path(const std::string &prefix, const std::string &file = "Dirnaut")
 {
     const std::string dir = DIRNAUT_APPDEFAULTDIR;
-    return (dir[0] == '/' ? dir : prefix + "/" + dir) + "/Dirnaut";
+    return (dir[0] == '/' ? dir : prefix + "/" + dir) + "/" + file;
 }
 
 // Every file an installation under prefix holds.
@@ -112,7 +113,7 @@ inline std::set<std::string> installed_files(const std::string &prefix)
         prefix + "/bin/dirnaut",
         app_defaults_path(prefix),
         prefix + "/share/man/man1/dirnaut.1",
-        prefix + "/share/doc/dirnaut/Dirnaut-navigator.ad",
+        app_defaults_path(prefix, "Dirnaut-navigator"),
         prefix + "/share/applications/dirnaut.desktop",
         prefix + "/share/icons/hicolor/scalable/apps/dirnaut.svg",
     };

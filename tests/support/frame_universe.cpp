@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "navigation/viewpoint.h"
+#include "universe/universe.h"
 
 namespace {
 
@@ -54,8 +55,11 @@ void ring_axes(Lcg &rng, Star &g)
 
 FrameUniverse::~FrameUniverse()
 {
-    if (rootGalaxy.children != nullptr && rootGalaxy.children == rootChildren.data())
-        rootGalaxy = Star{};
+    if (!rootChildren.empty() && rootGalaxy.children == rootChildren.data()) {
+        rootGalaxy.childCount = 0;
+        rootGalaxy.children = nullptr;
+        reset_root_galaxy();
+    }
 }
 
 void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)

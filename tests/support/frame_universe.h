@@ -10,15 +10,14 @@
 // busy frames: the root galaxy holding
 // `galaxies` scanned galaxies of `starsPerGalaxy` stars each (mostly planets,
 // some unscanned galaxies and wormholes into the other galaxies).
-// The root galaxy is left empty when the universe goes, so that the next
-// widget's start does not free these vectors' stars as its own.
 struct FrameUniverse {
     FrameUniverse() = default;
+    // Hands the root back to the universe when it still holds these stars:
+    // the next start of the universe frees the root's children, and these
+    // are not its to free.
+    ~FrameUniverse();
     FrameUniverse(const FrameUniverse &) = delete;
     FrameUniverse &operator=(const FrameUniverse &) = delete;
-    FrameUniverse(FrameUniverse &&) = default;
-    FrameUniverse &operator=(FrameUniverse &&) = default;
-    ~FrameUniverse();
 
     std::vector<Star> rootChildren;
     std::vector<std::vector<Star>> contents;
