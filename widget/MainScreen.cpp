@@ -18,8 +18,10 @@
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
+#include "widget/copy_path.h"
 #include "widget/fly_to.h"
 #include "widget/held_input.h"
+#include "widget/help.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -94,6 +96,15 @@ XtResource resources[] = {
      defaultMaxStars},
     {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait), const_cast<char *>(XtRString),
      defaultScanWait},
+#define SWITCH(name, cls, field) \
+    { \
+        name, cls, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(field), const_cast<char *>(XtRImmediate), \
+            reinterpret_cast<XtPointer>(False) \
+    }
+    SWITCH(XtNshowMessages, XtCShowMessages, showMessages),
+    SWITCH(XtNrunCommands, XtCRunCommands, runCommands),
+    SWITCH(XtNcenterOnLeave, XtCCenterOnLeave, centerOnLeave),
+#undef SWITCH
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
@@ -143,6 +154,8 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
     watch_held_input(neww);
+    if (ms.centerOnLeave)
+        center_on_leave(neww);
 }
 
 XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeometry *preferred)
@@ -173,6 +186,8 @@ void Destroy(Widget w)
     ms.scanner = nullptr;
     delete ms.frames;
     ms.frames = nullptr;
+    help_close(w);
+    drop_copied_path(w);
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

@@ -42,6 +42,9 @@
 // startGalaxy                  StartGalaxy                   String           NULL
 // maxStars                     MaxStars                      Int              256
 // scanWait                     ScanWait                      Int              250
+// showMessages                 ShowMessages                  Boolean          False
+// runCommands                  RunCommands                   Boolean          False
+// centerOnLeave                CenterOnLeave                 Boolean          False
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -109,6 +112,12 @@ inline char XtNmaxStars[] = "maxStars";
 inline char XtCMaxStars[] = "MaxStars";
 inline char XtNscanWait[] = "scanWait";
 inline char XtCScanWait[] = "ScanWait";
+inline char XtNshowMessages[] = "showMessages";
+inline char XtCShowMessages[] = "ShowMessages";
+inline char XtNrunCommands[] = "runCommands";
+inline char XtCRunCommands[] = "RunCommands";
+inline char XtNcenterOnLeave[] = "centerOnLeave";
+inline char XtCCenterOnLeave[] = "CenterOnLeave";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

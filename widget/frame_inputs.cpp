@@ -1,6 +1,7 @@
 #include "widget/frame_inputs.h"
 
 #include "widget/MainScreenP.h"
+#include "widget/window_messages.h"
 
 FrameInputs frame_inputs(MainScreenPart &ms)
 {
@@ -13,5 +14,8 @@ FrameInputs frame_inputs(MainScreenPart &ms)
             ms.cursorSize,
             ms.currentGalaxyLineWidth,
             ms.surfaceGeneration,
-            ms.universeGeneration};
+            ms.universeGeneration,
+            ms.help != nullptr,
+            window_message_visible(ms.windowMessage, message_clock()),
+            ms.windowMessage.serial};
 }

@@ -21,6 +21,9 @@ struct FrameInputs {
     int currentGalaxyLineWidth;
     unsigned long surfaceGeneration;   // the pixmap, GCs and fonts, rebuilt after a resize
     unsigned long universeGeneration;  // the star tree, changed by the request pass
+    bool helpShown;                    // the help panel lies over the frame
+    bool messageVisible;               // the window message is still young enough to draw
+    unsigned long messageSerial;       // which message that is
 };
 
 // The inputs of the frame about to be drawn on the part's surfaces.

@@ -25,7 +25,7 @@ FrameKey frame_key(const FrameInputs &in)
     // viewpoint does not compile here until it is keyed or said to draw
     // nothing, so no input is forgotten and no stale frame shown.
     const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth,
-                 surfaceGeneration, universeGeneration] = in;
+                 surfaceGeneration, universeGeneration, helpShown, messageVisible, messageSerial] = in;
     const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
     (void)navigationState;  // steers the next step; the frame draws the result
     (void)frozen;
@@ -40,6 +40,8 @@ FrameKey frame_key(const FrameInputs &in)
     key.add(velocity, cursorDx, cursorDy, flyingMode, pickedStar);
     key.add(showInfo, showMeasure, showLabel, cursorSize, currentGalaxyLineWidth);
     key.add(view, surfaceGeneration, universeGeneration);
+    // The panel's lines are fixed while it is open; a message by its number.
+    key.add(helpShown, messageVisible, messageSerial);
     return key;
 }
 
