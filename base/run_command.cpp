@@ -14,6 +14,25 @@ namespace {
     _exit(127);
 }
 
+// Standard input from /dev/null; where there is none (a chroot without
+// /dev), from an empty pipe, which reads as the same end of file.
+bool input_from_nothing()
+{
+    int in = open("/dev/null", O_RDONLY);
+    if (in < 0) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return false;
+        close(ends[1]);
+        in = ends[0];
+    }
+    if (in == STDIN_FILENO)
+        return true;
+    const bool moved = dup2(in, STDIN_FILENO) >= 0;
+    close(in);
+    return moved;
+}
+
 [[noreturn]] void become_command(int pipe, char *const *argv)
 {
     if (setsid() < 0)
@@ -23,8 +42,7 @@ namespace {
         fail(pipe, errno);
     if (command > 0)
         _exit(0);  // the command is left to init
-    const int in = open("/dev/null", O_RDONLY);
-    if (in < 0 || dup2(in, STDIN_FILENO) < 0)
+    if (!input_from_nothing())
         fail(pipe, errno);
     // The program's X connection, pipes and files are not the command's; the
     // report pipe closes with the exec, so an exec that works reports nothing.
