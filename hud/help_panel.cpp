@@ -33,7 +33,8 @@ void text_at(Canvas &canvas, const HelpPanelPens &pens, int x, int y, const std:
 XRectangle help_panel_box(const Viewport &view)
 {
     const int dx = view.width / 16, dy = view.height / 16;
-    return {static_cast<short>(dx), static_cast<short>(dy), static_cast<unsigned short>(std::max(0, view.width - 2 * dx)),
+    return {static_cast<short>(dx), static_cast<short>(dy),
+            static_cast<unsigned short>(std::max(0, view.width - 2 * dx)),
             static_cast<unsigned short>(std::max(0, view.height - 2 * dy))};
 }
 

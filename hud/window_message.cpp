@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPad = 6;           // round the text on its box
+constexpr int kPad = 6;              // round the text on its box
 constexpr int kFallbackHeight = 20;  // a line without a font to ask
 
 }  // namespace

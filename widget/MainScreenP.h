@@ -74,7 +74,7 @@ struct MainScreenPart {
     int pitchLimit;
     String startGalaxy;  // may be null
     int maxStars;
-    int scanWait;  // ms a frame waits for a scan; negative: scans on the event loop's thread
+    int scanWait;           // ms a frame waits for a scan; negative: scans on the event loop's thread
     Boolean showMessages;   // failures and copies also as a line in the window
     Boolean runCommands;    // open runs its command instead of only reporting it
     Boolean centerOnLeave;  // the pointer leaving the window centres the cursor

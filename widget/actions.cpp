@@ -212,8 +212,7 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
      nMoveCursorTo[] = "moveCursorTo", nMoveCursor[] = "moveCursor", nReposition[] = "reposition",
      nChangeFlyingMode[] = "changeFlyingMode", nToggleShowing[] = "toggleShowing", nOpen[] = "open",
      nGetInfo[] = "getInfo", nAutopilot[] = "autopilot", nStop[] = "stop", nFreeze[] = "freeze", nAlert[] = "alert",
-     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nHelp[] = "help",
-     nCopyPath[] = "copyPath";
+     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nHelp[] = "help", nCopyPath[] = "copyPath";
 
 }  // namespace
 

@@ -45,6 +45,5 @@ void draw_overlays(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
         draw_help_panel(canvas, {ms.pens.backgroundGC, ms.hud.measureGC, ms.hud.measureFont}, in.view,
                         help_text_lines(*ms.help));
     if (in.messageVisible)
-        draw_window_message(canvas, ms.pens.backgroundGC, ms.hud.alertGC, ms.alertFont, in.view,
-                            ms.windowMessage.text);
+        draw_window_message(canvas, ms.pens.backgroundGC, ms.hud.alertGC, ms.alertFont, in.view, ms.windowMessage.text);
 }

@@ -79,9 +79,10 @@ TEST_F(RunCommand, ArgumentsArriveAsGivenWithEmptyInputInOwnSession)
     const std::string odd = "a b'c\";d $(x) *";
     // The script records its arguments, what its input holds and whether its
     // session is this process's.
-    const std::string script = "for a in \"$@\"; do printf '[%s]' \"$a\"; done; echo; "
-                               "wc -c | tr -d ' '; "
-                               "cut -d' ' -f6 /proc/$$/stat";
+    const std::string script =
+        "for a in \"$@\"; do printf '[%s]' \"$a\"; done; echo; "
+        "wc -c | tr -d ' '; "
+        "cut -d' ' -f6 /proc/$$/stat";
     // This process's input holds bytes the command must not see.
     int feed[2];
     ASSERT_EQ(pipe(feed), 0);
@@ -90,7 +91,8 @@ TEST_F(RunCommand, ArgumentsArriveAsGivenWithEmptyInputInOwnSession)
     const int savedInput = dup(STDIN_FILENO);
     dup2(feed[0], STDIN_FILENO);
     close(feed[0]);
-    const int started = run_detached({"sh", "-c", "{ " + script + "; } > " + out + ".tmp; mv " + out + ".tmp " + out, "sh", odd, "", "%s"});
+    const int started = run_detached(
+        {"sh", "-c", "{ " + script + "; } > " + out + ".tmp; mv " + out + ".tmp " + out, "sh", odd, "", "%s"});
     dup2(savedInput, STDIN_FILENO);
     close(savedInput);
     ASSERT_EQ(started, 0);

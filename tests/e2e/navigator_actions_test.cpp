@@ -196,8 +196,9 @@ TEST_F(NavigatorActions, OpenRunsItsCommandOnlyWithRunCommands)
 {
     const std::string reported = "exec: \"touch /" + kOddName + "-opened\"\n";
     const std::string marker = root.path() + "/" + kOddName + "-opened";
-    const std::string bindings = "*screen1.translations: #override <KeyDown>Return: open(\"touch %s-opened\")\\n"
-                                 "<KeyDown>y: open(\"dirnaut-no-such-program %s\")";
+    const std::string bindings =
+        "*screen1.translations: #override <KeyDown>Return: open(\"touch %s-opened\")\\n"
+        "<KeyDown>y: open(\"dirnaut-no-such-program %s\")";
     // Without the switch: the report line as ever, and nothing runs.
     start({"-xrm", bindings});
     pointer_to(320, 240);
@@ -219,8 +220,7 @@ TEST_F(NavigatorActions, OpenRunsItsCommandOnlyWithRunCommands)
     // A program that does not exist is told, on standard error and in the window.
     const int quiet = message_ink(settled());
     xdotool(server, "key y");
-    EXPECT_TRUE(err_has("open: cannot run \"dirnaut-no-such-program\": No such file or directory\n"))
-        << program->err();
+    EXPECT_TRUE(err_has("open: cannot run \"dirnaut-no-such-program\": No such file or directory\n")) << program->err();
     EXPECT_TRUE(wait_until([&] { return message_ink(frame()) > quiet + 100; }, 20));
     EXPECT_EQ(zombies_of(program->pid()), 0);
     EXPECT_TRUE(program->running());

@@ -10,12 +10,13 @@ namespace {
 
 TEST(Bindings, PrintedTableParsesIntoEventsAndActions)
 {
-    const std::string printed = "<MotionNotify>: moveCursor()\n"
-                                "~Shift<ButtonPress>1: stop() addVelocity(\"0.05\")\n"
-                                "<KeyPress>o: open(\"open %s\", \"x\\\"y\", \"a,b\")\n"
-                                "Ctrl<KeyPress>f: toggleShowing(\"info\")\n"
-                                "<ButtonPress>1,<ButtonRelease>1: stop()\n"
-                                "<KeyPress>colon: alert(\"a: b\")\n";
+    const std::string printed =
+        "<MotionNotify>: moveCursor()\n"
+        "~Shift<ButtonPress>1: stop() addVelocity(\"0.05\")\n"
+        "<KeyPress>o: open(\"open %s\", \"x\\\"y\", \"a,b\")\n"
+        "Ctrl<KeyPress>f: toggleShowing(\"info\")\n"
+        "<ButtonPress>1,<ButtonRelease>1: stop()\n"
+        "<KeyPress>colon: alert(\"a: b\")\n";
     const std::vector<Binding> b = parse_bindings(printed);
     ASSERT_EQ(b.size(), 6u);
     EXPECT_EQ(b[0].event, "<MotionNotify>");
@@ -39,13 +40,13 @@ TEST(Bindings, MalformedLinesAreLeftOut)
     const char *bad[] = {
         "",
         "no separator here",
-        ": open()",                  // no event
-        "<KeyPress>a: ",             // no action
-        "<KeyPress>a: open(",        // never closed
-        "<KeyPress>a: open(\"x)",    // quote never closed
+        ": open()",                    // no event
+        "<KeyPress>a: ",               // no action
+        "<KeyPress>a: open(",          // never closed
+        "<KeyPress>a: open(\"x)",      // quote never closed
         "<KeyPress>a: open(\"x\" y)",  // junk after a parameter
-        "<KeyPress>a: open",         // no parentheses
-        "<KeyPress>a: (x)",          // no name
+        "<KeyPress>a: open",           // no parentheses
+        "<KeyPress>a: (x)",            // no name
     };
     for (const char *line : bad)
         EXPECT_TRUE(parse_bindings(line).empty()) << line;

@@ -16,7 +16,8 @@ namespace {
 bool has_line(const MainScreenPart &ms, const std::string &event, const std::string &does)
 {
     const auto &lines = help_text_lines(*ms.help);
-    return std::any_of(lines.begin(), lines.end(), [&](const HelpLine &l) { return l.event == event && l.does == does; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const HelpLine &l) { return l.event == event && l.does == does; });
 }
 
 TEST(HelpBindings, ListsTheBindingsInForceWithAUsersOverride)
