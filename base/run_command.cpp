@@ -59,6 +59,7 @@ int run_detached(const std::vector<std::string> &words)
         return EINVAL;
     // Built before the fork: the child may not allocate.
     std::vector<char *> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string &w : words)
         argv.push_back(const_cast<char *>(w.c_str()));
     argv.push_back(nullptr);

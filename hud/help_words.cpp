@@ -151,7 +151,10 @@ std::string event_words(const std::string &event)
             what = "pointer motion";
         else
             what = type + detail;
-        out += (out.empty() ? "" : ", ") + mods + what;
+        if (!out.empty())
+            out += ", ";
+        out += mods;
+        out += what;
         p = end + 1;
     }
     return out;
