@@ -114,10 +114,11 @@ TEST_F(NavigatorActions, HelpPanelOpensAndTheNextKeyOnlyClosesIt)
     ASSERT_TRUE(wait_until([&] { return panel_ink(frame()) > before + 3000; }, 20)) << before;
     // It stays while nothing happens: part of every frame, not drawn once.
     EXPECT_GT(panel_ink(settled()), before + 3000);
-    // q is quit, but while the panel is open it only closes the panel.
-    xdotool(server, "key q");
+    // v hides the info panel, but while the help is open it only closes the help.
+    xdotool(server, "key v");
     EXPECT_TRUE(wait_until([&] { return panel_ink(frame()) < before + 500; }, 20));
-    EXPECT_TRUE(program->running());
+    EXPECT_GT(path_ink(settled()), 0) << "the key went on to its binding";
+    // Closed, the keys do their work again.
     xdotool(server, "key q");
     EXPECT_EQ(program->wait_exit(20), 0);
 }
@@ -194,29 +195,34 @@ TEST_F(NavigatorActions, CopyPathOwnsBothSelectionsUntilAnotherClientTakesOne)
 
 TEST_F(NavigatorActions, OpenRunsItsCommandOnlyWithRunCommands)
 {
-    const std::string reported = "exec: \"touch /" + kOddName + "-opened\"\n";
-    const std::string marker = root.path() + "/" + kOddName + "-opened";
-    const std::string bindings =
-        "*screen1.translations: #override <KeyDown>Return: open(\"touch %s-opened\")\\n"
-        "<KeyDown>y: open(\"dirnaut-no-such-program %s\")";
+    // Each run names its own marker, so a command started by the first run,
+    // however late, cannot pass for the second's.
+    auto bindings = [](const std::string &suffix) {
+        return "*screen1.translations: #override <KeyDown>Return: open(\"touch %s" + suffix +
+               "\")\\n<KeyDown>y: open(\"dirnaut-no-such-program %s\")";
+    };
+    const std::string unrun = root.path() + "/" + kOddName + "-unrun";
+    const std::string opened = root.path() + "/" + kOddName + "-opened";
+
     // Without the switch: the report line as ever, and nothing runs.
-    start({"-xrm", bindings});
+    start({"-xrm", bindings("-unrun")});
     pointer_to(320, 240);
     settled();
     xdotool(server, "key Return");
-    ASSERT_TRUE(err_has(reported)) << program->err();
+    ASSERT_TRUE(err_has("exec: \"touch /" + kOddName + "-unrun\"\n")) << program->err();
     xdotool(server, "key y");
     ASSERT_TRUE(err_has("exec: \"dirnaut-no-such-program /" + kOddName + "\"\n")) << program->err();
+    settled();
+    EXPECT_EQ(program->err().find("cannot run"), std::string::npos) << program->err();
     program.reset();
-    EXPECT_NE(access(marker.c_str(), F_OK), 0);
 
     // With it: the same line, and the command runs with the path as one argument.
-    start({"-xrm", bindings, "-xrm", "*runCommands: True", "-xrm", "*showMessages: True"});
+    start({"-xrm", bindings("-opened"), "-xrm", "*runCommands: True", "-xrm", "*showMessages: True"});
     pointer_to(320, 240);
     settled();
     xdotool(server, "key Return");
-    ASSERT_TRUE(err_has(reported)) << program->err();
-    EXPECT_TRUE(wait_until([&] { return access(marker.c_str(), F_OK) == 0; }, 20)) << program->err() << marker;
+    ASSERT_TRUE(err_has("exec: \"touch /" + kOddName + "-opened\"\n")) << program->err();
+    EXPECT_TRUE(wait_until([&] { return access(opened.c_str(), F_OK) == 0; }, 20)) << program->err();
     // A program that does not exist is told, on standard error and in the window.
     const int quiet = message_ink(settled());
     xdotool(server, "key y");
@@ -224,6 +230,7 @@ TEST_F(NavigatorActions, OpenRunsItsCommandOnlyWithRunCommands)
     EXPECT_TRUE(wait_until([&] { return message_ink(frame()) > quiet + 100; }, 20));
     EXPECT_EQ(zombies_of(program->pid()), 0);
     EXPECT_TRUE(program->running());
+    EXPECT_NE(access(unrun.c_str(), F_OK), 0);
 }
 
 TEST_F(NavigatorActions, MessagesShowInTheWindowForAWhileOnlyWithShowMessages)
