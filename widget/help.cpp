@@ -1,5 +1,8 @@
 #include "widget/help.h"
 
+#include <malloc.h>
+
+#include <cstring>
 #include <new>
 
 #include "hud/bindings.h"
@@ -30,7 +33,11 @@ std::string printed_translations(Widget w)
     String text = _XtPrintXlations(w, w->core.tm.translations, nullptr, True);
     if (text == nullptr)
         return {};
-    std::string out(text);
+    // A table that prints no line comes back without its terminating NUL:
+    // read no further than the block the toolkit allocated.
+    const std::size_t room = malloc_usable_size(text);
+    const std::size_t n = strnlen(text, room);
+    std::string out = n < room ? std::string(text, n) : std::string();
     XtFree(text);
     return out;
 }

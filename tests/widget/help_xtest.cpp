@@ -76,3 +76,23 @@ TEST(CopyPath, ThePickedStarsPathOrTheCurrentGalaxys)
 }
 
 }  // namespace
+
+namespace {
+
+// No bindings at all, or a table that prints no line: an empty panel, and
+// nothing read beyond what the toolkit hands back.
+TEST(HelpBindings, AWidgetWithoutBindingsListsNothing)
+{
+    ActionFixture f;
+    XtUninstallTranslations(f.w);
+    f.act("help");
+    ASSERT_NE(f.ms().help, nullptr);
+    EXPECT_TRUE(help_text_lines(*f.ms().help).empty());
+    help_close(f.w);
+    XtOverrideTranslations(f.w, XtParseTranslationTable(""));
+    f.act("help");
+    ASSERT_NE(f.ms().help, nullptr);
+    EXPECT_TRUE(help_text_lines(*f.ms().help).empty());
+}
+
+}  // namespace
