@@ -103,8 +103,8 @@ void hud_draw_crosshair(const HudFrame &f)
     f.canvas->draw_segments(f.pens->cursorGC, arms, 4);
 }
 
-// The pitch tape's clip stays on measureGC after the frame; nothing else
-// draws with that GC.
+// The pitch tape's clip stays on measureGC after the frame; only the help
+// panel draws with that GC too, and it sets its own clip.
 void hud_draw_tapes(const HudFrame &f)
 {
     const TapeDrawing t{f.canvas, f.pens->measureGC, f.pens->measureFont};

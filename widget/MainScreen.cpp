@@ -18,9 +18,11 @@
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"
+#include "widget/copy_path.h"
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/held_input.h"
+#include "widget/help.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -95,8 +97,16 @@ XtResource resources[] = {
      defaultMaxStars},
     {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait), const_cast<char *>(XtRString),
      defaultScanWait},
-    {XtNdeclutterLabels, XtCDeclutterLabels, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(declutterLabels),
-     const_cast<char *>(XtRImmediate), reinterpret_cast<XtPointer>(False)},
+#define SWITCH(name, cls, field) \
+    { \
+        name, cls, const_cast<char *>(XtRBoolean), sizeof(Boolean), OFFSET(field), const_cast<char *>(XtRImmediate), \
+            reinterpret_cast<XtPointer>(False) \
+    }
+    SWITCH(XtNdeclutterLabels, XtCDeclutterLabels, declutterLabels),
+    SWITCH(XtNshowMessages, XtCShowMessages, showMessages),
+    SWITCH(XtNrunCommands, XtCRunCommands, runCommands),
+    SWITCH(XtNcenterOnLeave, XtCCenterOnLeave, centerOnLeave),
+#undef SWITCH
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
@@ -146,6 +156,8 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
     watch_held_input(neww);
+    if (ms.centerOnLeave)
+        center_on_leave(neww);
 }
 
 XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeometry *preferred)
@@ -177,6 +189,8 @@ void Destroy(Widget w)
     delete ms.frames;
     ms.frames = nullptr;
     find_destroy(ms);
+    help_close(w);
+    drop_copied_path(w);
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

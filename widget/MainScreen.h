@@ -43,6 +43,9 @@
 // maxStars                     MaxStars                      Int              256
 // scanWait                     ScanWait                      Int              250
 // declutterLabels              DeclutterLabels               Boolean          False
+// showMessages                 ShowMessages                  Boolean          False
+// runCommands                  RunCommands                   Boolean          False
+// centerOnLeave                CenterOnLeave                 Boolean          False
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -112,6 +115,12 @@ inline char XtNscanWait[] = "scanWait";
 inline char XtCScanWait[] = "ScanWait";
 inline char XtNdeclutterLabels[] = "declutterLabels";
 inline char XtCDeclutterLabels[] = "DeclutterLabels";
+inline char XtNshowMessages[] = "showMessages";
+inline char XtCShowMessages[] = "ShowMessages";
+inline char XtNrunCommands[] = "runCommands";
+inline char XtCRunCommands[] = "RunCommands";
+inline char XtNcenterOnLeave[] = "centerOnLeave";
+inline char XtCCenterOnLeave[] = "CenterOnLeave";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

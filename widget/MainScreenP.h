@@ -7,6 +7,7 @@
 
 #include "base/viewport.h"
 #include "hud/draw.h"
+#include "hud/window_message.h"
 #include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
@@ -18,6 +19,7 @@ class Scanner;
 struct FindLine;
 class XCanvas;
 struct FrameRecords;
+struct HelpText;
 struct Scene;
 struct Star;
 
@@ -75,6 +77,9 @@ struct MainScreenPart {
     int maxStars;
     int scanWait;             // ms a frame waits for a scan; negative: scans on the event loop's thread
     Boolean declutterLabels;  // labels are placed clear of nearer ones and of the instruments
+    Boolean showMessages;     // failures and copies also as a line in the window
+    Boolean runCommands;      // open runs its command instead of only reporting it
+    Boolean centerOnLeave;    // the pointer leaving the window centres the cursor
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
@@ -91,6 +96,8 @@ struct MainScreenPart {
     Scanner *scanner;      // scans directories off the frame's path; null with a negative scanWait
     FrameRecords *frames;  // the frame being drawn and the last one sent
     FindLine *find;        // the search line; made by the first find(), null until then
+    HelpText *help;        // the help panel's lines while it is open, else null
+    char *copiedPath;      // the selections' text while the program owns them (XtMalloc'ed)
 
     // run-time state
     VelocityOp velocityOp;
@@ -105,6 +112,9 @@ struct MainScreenPart {
     unsigned long framesDrawn;         // counts the frames drawn (not skipped at rest)
     unsigned long framesSent;          // counts those sent to the server (not repeating the last)
     Boolean messageShown;              // a message lies over the window until the next frame
+    WindowMessage windowMessage;       // the line drawn over the frames for a while
+    const Star *noticedGalaxy;         // the current galaxy once its cut was told (or it was whole)
+    Boolean homeRequested;             // home() into the start galaxy, applied after the request pass
 };
 
 static_assert(std::is_trivially_copyable_v<MainScreenPart>);

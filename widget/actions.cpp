@@ -11,9 +11,12 @@
 #include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/copy_path.h"
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
+#include "widget/help.h"
 #include "widget/instruments.h"
+#include "widget/run_open.h"
 #include "widget/velocity_ops.h"
 
 char defaultTranslations[] =
@@ -150,9 +153,13 @@ void Open(Widget w, XEvent *, String *params, Cardinal *n)
 {
     if (*n == 0)
         return;
+    MainScreenPart &ms = screen_part(w);
     char command[1024];
-    if (open_command(screen_part(w).pickedStar, params[0], command, sizeof command))
-        std::fprintf(stderr, "exec: \"%s\"\n", command);
+    if (!open_command(ms.pickedStar, params[0], command, sizeof command))
+        return;
+    std::fprintf(stderr, "exec: \"%s\"\n", command);
+    if (ms.runCommands)
+        run_open(ms, params[0]);
 }
 
 void Nothing(Widget, XEvent *, String *, Cardinal *) {}
@@ -172,7 +179,17 @@ void FlyTo(Widget w, XEvent *, String *params, Cardinal *n)
 
 void Home(Widget w, XEvent *, String *, Cardinal *)
 {
-    go_home(screen_part(w));
+    ask_home(screen_part(w));
+}
+
+void Help(Widget w, XEvent *, String *, Cardinal *)
+{
+    help_toggle(w);
+}
+
+void CopyPath(Widget w, XEvent *event, String *, Cardinal *)
+{
+    copy_path(w, event);
 }
 
 void Find(Widget w, XEvent *, String *, Cardinal *)
@@ -201,7 +218,8 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
      nMoveCursorTo[] = "moveCursorTo", nMoveCursor[] = "moveCursor", nReposition[] = "reposition",
      nChangeFlyingMode[] = "changeFlyingMode", nToggleShowing[] = "toggleShowing", nOpen[] = "open",
      nGetInfo[] = "getInfo", nAutopilot[] = "autopilot", nStop[] = "stop", nFreeze[] = "freeze", nAlert[] = "alert",
-     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nFind[] = "find";
+     nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nFind[] = "find", nHelp[] = "help",
+     nCopyPath[] = "copyPath";
 
 }  // namespace
 
@@ -224,5 +242,7 @@ XtActionsRec mainScreenActions[] = {
     {nFlyTo, FlyTo},
     {nHome, Home},
     {nFind, Find},
+    {nHelp, Help},
+    {nCopyPath, CopyPath},
 };
 const Cardinal mainScreenActionCount = XtNumber(mainScreenActions);

@@ -9,14 +9,18 @@
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
 #include "widget/velocity_ops.h"
+#include "widget/window_messages.h"
 
 namespace {
 
 constexpr double kReleaseBrake = 0.1;  // as the default key release brakes
 
-void report_unreached(const char *text, int length)
+void report_unreached(MainScreenPart &ms, const char *text, int length)
 {
     std::fprintf(stderr, "flyTo: cannot reach %.*s\n", length, text);
+    char line[kWindowMessageSize];
+    std::snprintf(line, sizeof line, "Cannot reach %.*s", length, text);
+    show_window_message(ms, line);
 }
 
 const char *current_path(const MainScreenPart &ms)
@@ -43,6 +47,7 @@ void fly_to(MainScreenPart &ms, const char *param)
 void go_home(MainScreenPart &ms)
 {
     take_controls(ms);
+    ms.homeRequested = False;
     viewpoint_home(ms.flight.viewpoint);
     ms.flight.navigationState = NAVIGATION_STEERING;
     flight_come_to_rest(ms.flight);
@@ -56,7 +61,7 @@ bool pilot_frame(MainScreenPart &ms)
     if (r.status == AUTOPILOT_OFF)
         return false;
     if (r.status == AUTOPILOT_FAILED)
-        report_unreached(r.unreached, r.unreachedLength);
+        report_unreached(ms, r.unreached, r.unreachedLength);
     if (r.status != AUTOPILOT_FLYING) {
         ms.velocityOp = velocity_brake;
         ms.velocityOpArg = kReleaseBrake;
@@ -74,6 +79,26 @@ void start_in_galaxy(MainScreenPart &ms, const char *path)
         return;
     const StartResult r = enter_path(ms.flight.viewpoint, target);
     if (r.unreachedLength > 0)
-        report_unreached(target, r.unreachedLength);
+        report_unreached(ms, target, static_cast<int>(r.unreachedLength));
     std::free(target);
+}
+
+void ask_home(MainScreenPart &ms)
+{
+    if (ms.startGalaxy == nullptr || ms.startGalaxy[0] == '\0') {
+        go_home(ms);
+        return;
+    }
+    // The way in scans the galaxies it passes: left to the request pass.
+    take_controls(ms);
+    ms.homeRequested = True;
+}
+
+bool apply_home_request(MainScreenPart &ms)
+{
+    if (!ms.homeRequested)
+        return false;
+    go_home(ms);
+    start_in_galaxy(ms, ms.startGalaxy);
+    return true;
 }

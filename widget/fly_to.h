@@ -14,6 +14,11 @@ void take_controls(MainScreenPart &ms);
 void fly_to(MainScreenPart &ms, const char *param);
 // Back to the start view at once, as at start-up.
 void go_home(MainScreenPart &ms);
+// The home action: the start view, inside the start galaxy when one is set.
+// That way in may scan, so then it only asks, and the request pass applies it.
+void ask_home(MainScreenPart &ms);
+// Applies an asked home; true when there was one.
+bool apply_home_request(MainScreenPart &ms);
 // One frame of a journey in place of the person's operations; false when no
 // journey is under way. A finished journey leaves the operations of a key
 // release installed, so the view holds until the person moves the pointer.

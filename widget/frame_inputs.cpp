@@ -2,6 +2,7 @@
 
 #include "widget/MainScreenP.h"
 #include "widget/find_line.h"
+#include "widget/window_messages.h"
 
 FrameInputs frame_inputs(MainScreenPart &ms)
 {
@@ -17,5 +18,8 @@ FrameInputs frame_inputs(MainScreenPart &ms)
             ms.surfaceGeneration,
             ms.universeGeneration,
             ms.find != nullptr && ms.find->open ? ms.find : nullptr,
-            ms.find != nullptr ? ms.find->generation : 0};
+            ms.find != nullptr ? ms.find->generation : 0,
+            ms.help != nullptr,
+            window_message_visible(ms.windowMessage, message_clock()),
+            ms.windowMessage.serial};
 }

@@ -25,6 +25,9 @@ struct FrameInputs {
     unsigned long universeGeneration;  // the star tree, changed by the request pass
     const FindLine *search;            // the search line while it is open, else null
     unsigned long searchGeneration;    // what the search line shows, changed by keys and the walk
+    bool helpShown;                    // the help panel lies over the frame
+    bool messageVisible;               // the window message is still young enough to draw
+    unsigned long messageSerial;       // which message that is
 };
 
 // The inputs of the frame about to be drawn on the part's surfaces.

@@ -15,6 +15,7 @@
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
 #include "widget/surfaces.h"
+#include "widget/window_messages.h"
 
 void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
 {
@@ -65,6 +66,7 @@ bool draw_frame(Widget w, const FrameInputs &in)
     hud_draw(hud_frame(ms, in, &frame));
     if (in.search != nullptr)
         find_draw(ms, *in.search, frame);
+    draw_overlays(ms, in, frame);
 
     const bool sent = send_frame(*ms.frames, *ms.canvas, in.view.width, in.view.height, ms.surfaceGeneration);
     if (sent || message)
@@ -107,7 +109,10 @@ void frame_tick(Widget w)
     // The directory requests the drawing posted; a scan shows its notice.
     UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
     update_universe(hook);
+    if (apply_home_request(ms))
+        hook.changed = true;  // the way in may have scanned
     if (hook.changed)
         ++ms.universeGeneration;
+    notice_cut_galaxy(ms);
     XFlush(dpy);
 }

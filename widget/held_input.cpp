@@ -22,6 +22,16 @@ void HeldInputLost(Widget, XtPointer client, XEvent *event, Boolean *)
         release_held_input(static_cast<Widget>(client));
 }
 
+void PointerLeft(Widget, XtPointer client, XEvent *event, Boolean *)
+{
+    if (event->type != LeaveNotify || event->xcrossing.detail == NotifyInferior)
+        return;
+    MainScreenPart &ms = screen_part(static_cast<Widget>(client));
+    ms.cursorOp = cursor_move_to;
+    ms.cursorOpArgX = 0;
+    ms.cursorOpArgY = 0;
+}
+
 }  // namespace
 
 void release_held_input(Widget w)
@@ -39,4 +49,9 @@ void watch_held_input(Widget w)
     XtAddEventHandler(w, StructureNotifyMask | LeaveWindowMask, False, HeldInputLost, w);
     if (Widget shell = XtParent(w); shell != nullptr)
         XtAddEventHandler(shell, FocusChangeMask | StructureNotifyMask, False, HeldInputLost, w);
+}
+
+void center_on_leave(Widget w)
+{
+    XtAddEventHandler(w, LeaveWindowMask, False, PointerLeft, w);
 }

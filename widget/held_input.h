@@ -11,3 +11,6 @@ void release_held_input(Widget w);
 // Listens for those events: focus on the shell, where the window manager's
 // focus changes arrive, unmapping on both windows, grabs on the widget's own.
 void watch_held_input(Widget w);
+// With centerOnLeave: the pointer leaving the window centres the steering
+// cursor, so the view stops turning while nobody steers.
+void center_on_leave(Widget w);

@@ -25,7 +25,8 @@ FrameKey frame_key(const FrameInputs &in)
     // viewpoint does not compile here until it is keyed or said to draw
     // nothing, so no input is forgotten and no stale frame shown.
     const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, declutterLabels, cursorSize,
-                 currentGalaxyLineWidth, surfaceGeneration, universeGeneration, search, searchGeneration] = in;
+                 currentGalaxyLineWidth, surfaceGeneration, universeGeneration, search, searchGeneration, helpShown,
+                 messageVisible, messageSerial] = in;
     const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
     (void)navigationState;  // steers the next step; the frame draws the result
     (void)frozen;
@@ -41,6 +42,8 @@ FrameKey frame_key(const FrameInputs &in)
     key.add(velocity, cursorDx, cursorDy, flyingMode, pickedStar);
     key.add(showInfo, showMeasure, showLabel, declutterLabels, cursorSize, currentGalaxyLineWidth);
     key.add(view, surfaceGeneration, universeGeneration, searchGeneration);
+    // The panel's lines are fixed while it is open; a message by its number.
+    key.add(helpShown, messageVisible, messageSerial);
     return key;
 }
 

@@ -23,9 +23,9 @@ namespace {
 class Actions : public testing::Test, public ActionFixture {};
 
 constexpr const char *kActionNames[] = {
-    "setVelocity",      "addVelocity",   "brake", "moveCursorTo", "moveCursor", "reposition",
-    "changeFlyingMode", "toggleShowing", "open",  "getInfo",      "autopilot",  "stop",
-    "freeze",           "alert",         "quit",  "flyTo",        "home",       "find"};
+    "setVelocity",   "addVelocity", "brake",   "moveCursorTo", "moveCursor", "reposition", "changeFlyingMode",
+    "toggleShowing", "open",        "getInfo", "autopilot",    "stop",       "freeze",     "alert",
+    "quit",          "flyTo",       "home",    "find",         "help",       "copyPath"};
 
 TEST(ActionTable, AllInTheirOrder)
 {

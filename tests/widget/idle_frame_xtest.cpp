@@ -17,9 +17,11 @@
 #include "widget/MainScreenP.h"
 #include "widget/find_line.h"
 #include "widget/frame_tick.h"
+#include "widget/help.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
 #include "widget/surfaces.h"
+#include "widget/window_messages.h"
 
 namespace {
 
@@ -99,6 +101,15 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"picked star", [&] { ms->pickedStar = &rootGalaxy.children[0]; }},
         {"surfaces dropped", [&] { surfaces_resize(w); }},
         {"message on the window", [&] { show_message(message_pen(w), "Hello\n"); }},
+        {"help panel opened", [&] { help_toggle(w); }},
+        {"help panel closed", [&] { help_close(w); }},
+        {"window message posted",
+         [&] {
+             ms->showMessages = True;
+             show_window_message(*ms, "Copied /");
+         }},
+        {"the same text posted again", [&] { show_window_message(*ms, "Copied /"); }},
+        {"window message past its while", [&] { ms->windowMessage.postedAt -= 2 * kWindowMessageSeconds; }},
         // The root released by the request pass after an idle frame.
         {"universe changed",
          [&] {
