@@ -11,6 +11,7 @@
 #include "navigation/viewpoint.h"
 #include "render/frame_record.h"
 #include "render/scene.h"
+#include "render/faces.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
@@ -94,6 +95,8 @@ XtResource resources[] = {
      defaultMaxStars},
     {XtNscanWait, XtCScanWait, const_cast<char *>(XtRInt), sizeof(int), OFFSET(scanWait), const_cast<char *>(XtRString),
      defaultScanWait},
+    {XtNfaceName, XtCFaceName, const_cast<char *>(XtRString), sizeof(String), OFFSET(faceName),
+     const_cast<char *>(XtRImmediate), nullptr},
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
@@ -173,6 +176,8 @@ void Destroy(Widget w)
     ms.scanner = nullptr;
     delete ms.frames;
     ms.frames = nullptr;
+    delete ms.faces;  // after the canvas, which only borrowed it
+    ms.faces = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

@@ -42,6 +42,7 @@
 // startGalaxy                  StartGalaxy                   String           NULL
 // maxStars                     MaxStars                      Int              256
 // scanWait                     ScanWait                      Int              250
+// faceName                     FaceName                      String           NULL
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -109,6 +110,8 @@ inline char XtNmaxStars[] = "maxStars";
 inline char XtCMaxStars[] = "MaxStars";
 inline char XtNscanWait[] = "scanWait";
 inline char XtCScanWait[] = "ScanWait";
+inline char XtNfaceName[] = "faceName";
+inline char XtCFaceName[] = "FaceName";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

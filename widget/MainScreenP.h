@@ -17,6 +17,7 @@
 class Scanner;
 class XCanvas;
 struct FrameRecords;
+class Faces;
 struct Scene;
 struct Star;
 
@@ -73,6 +74,7 @@ struct MainScreenPart {
     String startGalaxy;  // may be null
     int maxStars;
     int scanWait;  // ms a frame waits for a scan; negative: scans on the event loop's thread
+    String faceName;  // a fontconfig pattern; null or empty: core fonts
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
@@ -88,6 +90,8 @@ struct MainScreenPart {
     XCanvas *canvas;       // draws on the pixmap
     Scanner *scanner;      // scans directories off the frame's path; null with a negative scanWait
     FrameRecords *frames;  // the frame being drawn and the last one sent
+    Faces *faces;          // the faceName's fonts, opened with the first surfaces; null: core fonts
+    Boolean facesTried;    // opened (or refused, said once) already
 
     // run-time state
     VelocityOp velocityOp;
