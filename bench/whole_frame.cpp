@@ -6,7 +6,7 @@
 // sending the new stream, in turns first. Run by bench/whole_frame.sh, which
 // starts that Xvfb.
 //
-// usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]
+// usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new | faces PATTERN]
 //   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
 //   doc: /usr/share/doc read as the universe (its galaxies scanned as the
 //        viewer comes close, by the program's own scans), seen from inside
@@ -14,6 +14,8 @@
 //        viewer inside it as a start in it (with a raised maxStars) leaves it
 //   new: only the blocks of the new stream, one per round (to set one build
 //        beside another, each run by turns on the same server)
+//   faces PATTERN: the new stream with every text in the core fonts
+//        ("core") and in the face PATTERN ("face"), in turns first
 // Prints a line "round stream client-ms server-ms stars" per block.
 
 #include <X11/IntrinsicP.h>
@@ -27,6 +29,7 @@
 #include <string>
 
 #include "navigation/step.h"
+#include "render/faces.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"
@@ -99,9 +102,11 @@ long stars_in_reach(const Star &g)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "new")) {
+    const bool faces = argc == 7 && std::string(argv[5]) == "faces";
+    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "new") && !faces) {
         std::fprintf(stderr,
-                     "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid [new]\n");
+                     "usage: whole_frame 1k|5k|20k|doc|in4k|in16k|in64k rounds frames-per-block xvfb-pid "
+                     "[new | faces PATTERN]\n");
         return 1;
     }
     const std::string scene = argv[1];
@@ -113,7 +118,7 @@ int main(int argc, char **argv)
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";
-    e2e::XtApp app;
+    e2e::XtApp app(faces ? std::vector<std::string>{std::string("*faceName: ") + argv[6]} : std::vector<std::string>{});
     const Widget w = app.create_screen(640, 480);
     // After the widget, which starts a universe of its own.
     const int inside = scene == "in4k" ? 4096 : scene == "in16k" ? 16384 : scene == "in64k" ? 65536 : 0;
@@ -149,6 +154,24 @@ int main(int argc, char **argv)
     XSync(app.display(), False);
 
     const long stars = stars_in_reach(rootGalaxy);
+    if (faces) {
+        if (ms.faces == nullptr)
+            return 1;  // the widget said why
+        // The same widget draws with and without its faces: only the
+        // canvas's text calls change.
+        for (int round = 0; round < rounds; ++round)
+            for (int block = 0; block < 2; ++block) {
+                const bool face = (round + block) % 2 == 1;
+                ms.canvas->faces = face ? ms.faces : nullptr;
+                const double c0 = cpu_now(), s0 = process_cpu(xvfb);
+                for (int i = 0; i < frames; ++i)
+                    frame(i);
+                XSync(app.display(), False);
+                const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
+                std::printf("%d %s %.4f %.4f %ld\n", round, face ? "face" : "core", client * 1e3, server * 1e3, stars);
+            }
+        return 0;
+    }
     for (int round = 0; round < rounds; ++round)
         for (int block = newOnly ? 1 : 0; block < 2; ++block) {
             ms.scene->context.sendEveryRequest = !newOnly && (round + block) % 2 == 0;

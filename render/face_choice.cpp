@@ -15,8 +15,8 @@ namespace {
 // installed font, so they are never missing.
 bool generic_family(const FcChar8 *family)
 {
-    for (const char *name : {"sans-serif", "sans", "serif", "monospace", "mono", "system-ui", "cursive", "fantasy",
-                             "emoji", "math"})
+    for (const char *name :
+         {"sans-serif", "sans", "serif", "monospace", "mono", "system-ui", "cursive", "fantasy", "emoji", "math"})
         if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8 *>(name)) == 0)
             return true;
     return false;

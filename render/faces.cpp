@@ -28,8 +28,7 @@ long pixel_size_property(Display *dpy, XFontStruct *font)
 
 }  // namespace
 
-Faces *Faces::open(Display *dpy, int screen, Visual *visual, Colormap colormap, const char *pattern,
-                   std::string &why)
+Faces *Faces::open(Display *dpy, int screen, Visual *visual, Colormap colormap, const char *pattern, std::string &why)
 {
     int event = 0, error = 0;
     if (!XRenderQueryExtension(dpy, &event, &error)) {
@@ -99,8 +98,12 @@ Faces::Size *Faces::size_for(XFontStruct *font)
         if (primary == nullptr && match != nullptr)
             FcPatternDestroy(match);
         const int fonts = sorted_ != nullptr ? sorted_->nfont : 0;
-        found = new Size{pixels, request, primary, std::vector<XftFont *>(static_cast<std::size_t>(fonts)),
-                         std::vector<Glyph>(kLowCodes, Glyph{}), {}};
+        found = new Size{pixels,
+                         request,
+                         primary,
+                         std::vector<XftFont *>(static_cast<std::size_t>(fonts)),
+                         std::vector<Glyph>(kLowCodes, Glyph{}),
+                         {}};
         sizes_.push_back(found);
     }
     ofFont_.emplace_back(font, found);
@@ -132,7 +135,12 @@ Faces::Glyph Faces::look_up(Size &s, char32_t code)
     XGlyphInfo info{};
     XftGlyphExtents(dpy_, font, &index, 1, &info);
     const int x0 = -info.x, y0 = -info.y;
-    return {font, index, to_short(info.xOff), to_short(x0), to_short(y0), to_short(x0 + info.width - 1),
+    return {font,
+            index,
+            to_short(info.xOff),
+            to_short(x0),
+            to_short(y0),
+            to_short(x0 + info.width - 1),
             to_short(y0 + info.height - 1)};
 }
 

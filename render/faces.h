@@ -63,7 +63,7 @@ private:
     Visual *visual_;
     Colormap colormap_;
     FcPattern *base_;
-    FcFontSet *sorted_;                           // every font, best first, for characters the face lacks
+    FcFontSet *sorted_;                             // every font, best first, for characters the face lacks
     std::unordered_map<char32_t, int> fallbackOf_;  // the sorted font chosen per character, -1 none
     std::vector<Size *> sizes_;
     std::vector<std::pair<const XFontStruct *, Size *>> ofFont_;

@@ -16,7 +16,7 @@ public:
     XCanvas(Display *display, Drawable drawable) : display(display), drawable(drawable) {}
 
     Display *display;
-    Drawable drawable;  // may change between frames (a new pixmap after a resize)
+    Drawable drawable;       // may change between frames (a new pixmap after a resize)
     Faces *faces = nullptr;  // not null: texts are drawn in these faces (owned by whoever set it)
 
     void fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height) override

@@ -9,9 +9,9 @@
 
 #include "navigation/flight.h"
 #include "navigation/viewpoint.h"
+#include "render/faces.h"
 #include "render/frame_record.h"
 #include "render/scene.h"
-#include "render/faces.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"

@@ -73,7 +73,7 @@ struct MainScreenPart {
     int pitchLimit;
     String startGalaxy;  // may be null
     int maxStars;
-    int scanWait;  // ms a frame waits for a scan; negative: scans on the event loop's thread
+    int scanWait;     // ms a frame waits for a scan; negative: scans on the event loop's thread
     String faceName;  // a fontconfig pattern; null or empty: core fonts
 
     // surfaces, built by the frame tick and dropped by resize

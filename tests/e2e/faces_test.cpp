@@ -39,7 +39,8 @@ const std::vector<Name> &names()
 {
     static const std::vector<Name> list = {
         {"caf\xc3\xa9", U"caf\u00e9"},
-        {"\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac", U"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
+        {"\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac",
+         U"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
         {"\xd0\x9a\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0",
          U"\u041a\u0438\u0440\u0438\u043b\u043b\u0438\u0446\u0430"},
         {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", U"\u65e5\u672c\u8a9e"},
@@ -59,10 +60,10 @@ std::vector<std::string> plain_scene(const std::string &labelFont)
           std::string("*outerLabelColor: ") + kLabelColour, std::string("*background: ") + kBackground,
           std::string("*showMeasure: False")})
         args.insert(args.end(), {"-xrm", line});
-    for (const char *r : {"innerRootColor", "outerRootColor", "cursorColor", "innerGalaxyColors",
-                          "outerGalaxyColors", "innerUnreadableGalaxyColors", "outerUnreadableGalaxyColors",
-                          "innerPlanetColors", "outerPlanetColors", "innerUnreadablePlanetColors",
-                          "outerUnreadablePlanetColors", "innerWormholeColors", "outerWormholeColors"})
+    for (const char *r :
+         {"innerRootColor", "outerRootColor", "cursorColor", "innerGalaxyColors", "outerGalaxyColors",
+          "innerUnreadableGalaxyColors", "outerUnreadableGalaxyColors", "innerPlanetColors", "outerPlanetColors",
+          "innerUnreadablePlanetColors", "outerUnreadablePlanetColors", "innerWormholeColors", "outerWormholeColors"})
         args.insert(args.end(), {"-xrm", std::string("*") + r + ": " + kBackground});
     return args;
 }
@@ -71,16 +72,13 @@ std::vector<std::string> plain_scene(const std::string &labelFont)
 // the font fontconfig matches for that character when the face lacks it.
 struct Patch {
     int width = 0, height = 0, ox = 0, oy = 0;  // the origin inside the patch
-    std::vector<std::uint32_t> pixels;           // 0xRRGGBB
+    std::vector<std::uint32_t> pixels;          // 0xRRGGBB
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 class XftPen {
 public:
-    explicit XftPen(Display *dpy) : dpy_(dpy), screen_(DefaultScreen(dpy))
-    {
-        face_ = open(nullptr);
-    }
+    explicit XftPen(Display *dpy) : dpy_(dpy), screen_(DefaultScreen(dpy)) { face_ = open(nullptr); }
     ~XftPen()
     {
         for (XftFont *f : opened_)
@@ -120,7 +118,8 @@ public:
         p.width = right - left + 2 * kMargin;
         p.height = bottom - top + 2 * kMargin;
         const Pixmap pm = XCreatePixmap(dpy_, DefaultRootWindow(dpy_), static_cast<unsigned>(p.width),
-                                        static_cast<unsigned>(p.height), static_cast<unsigned>(DefaultDepth(dpy_, screen_)));
+                                        static_cast<unsigned>(p.height),
+                                        static_cast<unsigned>(DefaultDepth(dpy_, screen_)));
         XGCValues v;
         v.foreground = pixel_of(kBackground);
         GC gc = XCreateGC(dpy_, pm, GCForeground, &v);

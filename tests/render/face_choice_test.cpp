@@ -99,8 +99,12 @@ TEST(FaceChoice, OnlyInstalledOrGenericFamiliesAreKnown)
         const char *pattern;
         bool known;
     } cases[] = {
-        {"DejaVu Sans Mono", true}, {"dejavu sans:bold", true},   {"monospace", true},
-        {"Sans-Serif:size=9", true}, {":bold", true},             {"No Such Face Anywhere", false},
+        {"DejaVu Sans Mono", true},
+        {"dejavu sans:bold", true},
+        {"monospace", true},
+        {"Sans-Serif:size=9", true},
+        {":bold", true},
+        {"No Such Face Anywhere", false},
         {"DejaVu Sans,No Such Face Anywhere", false},
     };
     for (const auto &c : cases) {
