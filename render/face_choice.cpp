@@ -43,12 +43,13 @@ bool face_known(FcConfig *config, const FcPattern *pattern)
     if (pattern == nullptr)
         return false;
     FcChar8 *family = nullptr;
-    bool known = true;
-    // Every family the pattern names must be there: a list is a choice the
-    // user made in order, and one missing name is a typing slip to report.
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-        known = known && (generic_family(family) || family_installed(config, family));
-    return known;
+    int families = 0;
+    // A list names fallbacks in order: one installed (or generic) family is
+    // enough for fontconfig to draw with.
+    for (; FcPatternGetString(pattern, FC_FAMILY, families, &family) == FcResultMatch; ++families)
+        if (generic_family(family) || family_installed(config, family))
+            return true;
+    return families == 0;
 }
 
 int fallback_font(const FcFontSet *sorted, FcChar32 character)

@@ -11,10 +11,10 @@
 // its ascent plus descent. At least 1.
 int face_pixel_size(long pixelSizeProperty, int ascent, int descent);
 
-// Whether fontconfig knows the face a pattern names: a family of an
-// installed font, or one of its generic names (monospace, sans-serif...). A
-// pattern naming no family (":bold") is known. Null when the text is not a
-// pattern; its family then counts as unknown.
+// Whether fontconfig knows the face a pattern names: one of its families is
+// that of an installed font or a generic name (monospace, sans-serif...). A
+// pattern naming no family (":bold") is known, a null one (not a pattern)
+// is not.
 bool face_known(FcConfig *config, const FcPattern *pattern);
 
 // The first font of a sorted set (fontconfig's best first) that has the

@@ -105,7 +105,8 @@ TEST(FaceChoice, OnlyInstalledOrGenericFamiliesAreKnown)
         {"Sans-Serif:size=9", true},
         {":bold", true},
         {"No Such Face Anywhere", false},
-        {"DejaVu Sans,No Such Face Anywhere", false},
+        {"No Such Face Anywhere,DejaVu Sans", true},  // a list: fontconfig draws with the one there
+        {"No Such Face Anywhere,Nor This One", false},
     };
     for (const auto &c : cases) {
         FcPattern *p = FcNameParse(reinterpret_cast<const FcChar8 *>(c.pattern));
