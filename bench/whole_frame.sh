@@ -106,7 +106,10 @@ awk -v old="$old" -v new="$new" '
       printf "%-5s %-20s %-20s %-20s\n", sc, stats(rc), stats(rs), stats(rt)
       whole[sc] = median(rt)
     }
-    printf "whole-system ratio at 5k stars: %.3f; inside 16k: %.3f; inside 64k: %.3f\n", whole["5k"],
-           whole["in16k"], whole["in64k"]
+    if ("in16k" in whole)
+      printf "whole-system ratio at 5k stars: %.3f; inside 16k: %.3f; inside 64k: %.3f\n", whole["5k"],
+             whole["in16k"], whole["in64k"]
+    else
+      printf "whole-system ratio at 5k stars: %.3f\n", whole["5k"]
   }' "$results"
 rm -f "$results"
