@@ -12,6 +12,14 @@
 
 namespace {
 
+// fontconfig keeps the configuration it loads on first use until FcFini;
+// freed when the tests end, so that the leak checker sees only real leaks.
+class FontconfigEnd : public testing::Environment {
+public:
+    void TearDown() override { FcFini(); }
+};
+const testing::Environment *const fontconfigEnd = testing::AddGlobalTestEnvironment(new FontconfigEnd);
+
 TEST(FaceChoice, PixelSizeIsTheCoreFontsEmElseItsHeight)
 {
     const struct {
