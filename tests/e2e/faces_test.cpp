@@ -22,6 +22,15 @@ namespace {
 
 using namespace e2e;
 
+// fontconfig keeps the configuration the test's own drawing loads until
+// FcFini; freed when the tests end, so that the leak checker sees only real
+// leaks.
+class FontconfigEnd : public testing::Environment {
+public:
+    void TearDown() override { FcFini(); }
+};
+const testing::Environment *const fontconfigEnd = testing::AddGlobalTestEnvironment(new FontconfigEnd);
+
 constexpr char kCoreFont[] = "-misc-fixed-medium-r-normal--13-*-iso10646-1";  // PIXEL_SIZE 13
 constexpr int kPixels = 13;
 constexpr char kFace[] = "DejaVu Sans";
