@@ -121,3 +121,12 @@ std::size_t utf8_to_ucs2(const char *text, std::size_t length, unsigned defaultC
         out[i] = XChar2b{static_cast<unsigned char>(index >> 8 & 0xFF), static_cast<unsigned char>(index & 0xFF)};
     });
 }
+
+std::size_t text_code_points(const char *text, std::size_t length, bool utf8Locale, char32_t *out)
+{
+    if (utf8Locale && has_high_byte(text, length) && utf8_valid(text, length))
+        return each_char(text, length, [out](std::size_t i, char32_t code) { out[i] = code; });
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    return length;
+}

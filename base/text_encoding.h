@@ -48,3 +48,9 @@ std::size_t utf8_to_latin1(const char *text, std::size_t length, char *out);
 // Characters beyond U+FFFF become defaultChar (the font's default character,
 // byte1 in the high byte); glyphs the font lacks the server replaces itself.
 std::size_t utf8_to_ucs2(const char *text, std::size_t length, unsigned defaultChar, XChar2b *out);
+
+// A text's characters for a face, which indexes by Unicode: a valid UTF-8
+// text in a UTF-8 locale as its characters, any other one byte by byte as
+// Latin-1, as a Latin-1 core font shows it. out holds room for `length`
+// entries; returns the number written.
+std::size_t text_code_points(const char *text, std::size_t length, bool utf8Locale, char32_t *out);

@@ -6,7 +6,8 @@
 // sending the new stream, in turns first. Run by bench/whole_frame.sh, which
 // starts that Xvfb.
 //
-// usage: whole_frame 1k|5k|20k|doc|in4k|in8k|in16k|in64k rounds frames-per-block xvfb-pid [new] [resource ...]
+// usage: whole_frame 1k|5k|20k|doc|in4k|in8k|in16k|in64k rounds frames-per-block xvfb-pid
+//        [new | faces PATTERN] [resource ...]
 //   1k, 5k, 20k: the frame_bench universe with 4, 20 or 80 galaxies of 256 stars
 //   doc: /usr/share/doc read as the universe (its galaxies scanned as the
 //        viewer comes close, by the program's own scans), seen from inside
@@ -17,6 +18,8 @@
 //        beside another, each run by turns on the same server)
 //   resource: a resource line for the widget ("*declutterLabels: True",
 //        "*maxStars: 8192"), to measure a profile's settings
+//   faces PATTERN: the new stream with every text in the core fonts
+//        ("core") and in the face PATTERN ("face"), in turns first
 // Prints a line "round stream client-ms server-ms stars" per block.
 
 #include <X11/IntrinsicP.h>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "navigation/step.h"
+#include "render/faces.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"
@@ -105,13 +109,14 @@ long stars_in_reach(const Star &g)
 int main(int argc, char **argv)
 {
     const bool newOnly = argc >= 6 && std::string(argv[5]) == "new";
-    std::vector<std::string> resources(argv + std::min(argc, newOnly ? 6 : 5), argv + argc);
+    const bool faces = argc >= 7 && std::string(argv[5]) == "faces";
+    std::vector<std::string> resources(argv + std::min(argc, faces ? 7 : newOnly ? 6 : 5), argv + argc);
     const bool lines = std::all_of(resources.begin(), resources.end(),
                                    [](const std::string &r) { return r.find(':') != std::string::npos; });
     if (argc < 5 || !lines) {
         std::fprintf(stderr,
                      "usage: whole_frame 1k|5k|20k|doc|in4k|in8k|in16k|in64k rounds frames-per-block "
-                     "xvfb-pid [new] [resource ...]\n");
+                     "xvfb-pid [new | faces PATTERN] [resource ...]\n");
         return 1;
     }
     const std::string scene = argv[1];
@@ -122,6 +127,8 @@ int main(int argc, char **argv)
     static char docPath[] = "/usr/share/doc/";
     FrameUniverse universe;
     const bool real = scene == "doc";
+    if (faces)
+        resources.push_back(std::string("*faceName: ") + argv[6]);
     e2e::XtApp app(resources);
     const Widget w = app.create_screen(640, 480);
     // After the widget, which starts a universe of its own.
@@ -162,6 +169,24 @@ int main(int argc, char **argv)
     XSync(app.display(), False);
 
     const long stars = stars_in_reach(rootGalaxy);
+    if (faces) {
+        if (ms.faces == nullptr)
+            return 1;  // the widget said why
+        // The same widget draws with and without its faces: only the
+        // canvas's text calls change.
+        for (int round = 0; round < rounds; ++round)
+            for (int block = 0; block < 2; ++block) {
+                const bool face = (round + block) % 2 == 1;
+                ms.canvas->faces = face ? ms.faces : nullptr;
+                const double c0 = cpu_now(), s0 = process_cpu(xvfb);
+                for (int i = 0; i < frames; ++i)
+                    frame(i);
+                XSync(app.display(), False);
+                const double client = (cpu_now() - c0) / frames, server = (process_cpu(xvfb) - s0) / frames;
+                std::printf("%d %s %.4f %.4f %ld\n", round, face ? "face" : "core", client * 1e3, server * 1e3, stars);
+            }
+        return 0;
+    }
     for (int round = 0; round < rounds; ++round)
         for (int block = newOnly ? 1 : 0; block < 2; ++block) {
             ms.scene->context.sendEveryRequest = !newOnly && (round + block) % 2 == 0;

@@ -15,7 +15,11 @@
 # blocks of one round, which ran back to back; the last line is the median
 # of those ratios at 5k stars.
 #
-# usage: bench/whole_frame.sh [BUILD_DIR [ROUNDS [BEFORE]]]   (default build 9; needs Xvfb)
+# With FACE set to a fontconfig pattern, the text of the 1k, 5k and 20k
+# scenes is drawn by turns in the core fonts ("core") and in that face
+# ("face"), in the same process; the ratios are face over core.
+#
+# usage: [FACE=PATTERN] bench/whole_frame.sh [BUILD_DIR [ROUNDS [BEFORE]]]   (default build 9; needs Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -38,10 +42,18 @@ start_xvfb -noreset
 declare -A frames=([1k]=600 [5k]=200 [20k]=50 [doc]=500 [in4k]=40 [in16k]=12 [in64k]=4)
 results=$(mktemp)
 old=today new=new
+scenes=(1k 5k 20k doc in4k in16k in64k)
 if [[ -n $before ]]; then
   old=before new=after
+elif [[ -n ${FACE:-} ]]; then
+  old=core new=face scenes=(1k 5k 20k)
 fi
-for scene in 1k 5k 20k doc in4k in16k in64k; do
+for scene in "${scenes[@]}"; do
+  if [[ -n ${FACE:-} ]]; then
+    "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb_pid" faces "$FACE" 2>/dev/null |
+      awk -v scene="$scene" '{ print scene, $2, $3, $4, $5, $1 }' >>"$results"
+    continue
+  fi
   if [[ -z $before ]]; then
     "$program" "$scene" "$rounds" "${frames[$scene]}" "$xvfb_pid" 2>/dev/null |
       awk -v scene="$scene" '{ print scene, $2, $3, $4, $5, $1 }' >>"$results"
@@ -94,7 +106,10 @@ awk -v old="$old" -v new="$new" '
       printf "%-5s %-20s %-20s %-20s\n", sc, stats(rc), stats(rs), stats(rt)
       whole[sc] = median(rt)
     }
-    printf "whole-system ratio at 5k stars: %.3f; inside 16k: %.3f; inside 64k: %.3f\n", whole["5k"],
-           whole["in16k"], whole["in64k"]
+    if ("in16k" in whole)
+      printf "whole-system ratio at 5k stars: %.3f; inside 16k: %.3f; inside 64k: %.3f\n", whole["5k"],
+             whole["in16k"], whole["in64k"]
+    else
+      printf "whole-system ratio at 5k stars: %.3f\n", whole["5k"]
   }' "$results"
 rm -f "$results"

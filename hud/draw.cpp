@@ -19,13 +19,13 @@ namespace {
 struct TapeDrawing {
     Canvas *canvas;
     GC gc;
-    const XFontStruct *font;  // measures the labels; null only if the server gave no description
+    XFontStruct *font;  // measures the labels; null only if the server gave no description
 };
 
 void draw_label(const TapeDrawing &t, int tapeAngle, long long x, long long y, bool centred)
 {
     char text[kTapeLabelSize];
-    const FontText label{text, nullptr, tape_label(text, tapeAngle)};
+    const FontText label = t.canvas->text_form(t.font, text, tape_label(text, tapeAngle));
     if (centred)
         x = heading_label_x(static_cast<int>(x), t.canvas->text_width(t.font, label));
     t.canvas->draw_text(t.gc, clamp_to_short(x), clamp_to_short(y), label);

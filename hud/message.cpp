@@ -23,6 +23,7 @@ void present(const MessagePen &pen, const std::string &text)
     fit_message(buffer, text.size(), !text.empty() && text.back() == '\n');
 
     XCanvas canvas(pen.display, pen.window);
+    canvas.faces = pen.faces;
     for (const MessageLine &line : layout_message(buffer, pen.view.centerY)) {
         const FontText drawn = canvas.text_form(pen.font, buffer + line.offset, static_cast<int>(line.length));
         const int width = canvas.text_width(pen.font, drawn);

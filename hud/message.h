@@ -4,6 +4,8 @@
 
 #include "base/viewport.h"
 
+class Faces;
+
 // Where messages are drawn: straight onto the window, so they show at once
 // and stay until the next frame's copy covers them.
 struct MessagePen {
@@ -15,6 +17,7 @@ struct MessagePen {
     // Set once a message is drawn; while set, further messages are dropped.
     // The instruments clear it when they are drawn again.
     Boolean *shown;
+    Faces *faces;  // not null: the text is drawn in these faces
 };
 
 // Draws a centred message of newline-ended lines. The format is the

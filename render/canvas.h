@@ -2,22 +2,47 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
+
 inline constexpr int kFullCircle = 360 * 64;  // X arc angles are in 1/64 degree
 
 // A text as one core font draws it: its own bytes, or, for a UTF-8 name in a
 // UTF-8 locale, its characters in the font's encoding. Labels, the info panel
 // and messages measure and draw this form, so that a centred text is centred
 // on what is actually drawn.
-struct FontText {
-    const char *bytes;    // one glyph per byte, when wide is null
-    const XChar2b *wide;  // two-byte glyph indices
-    int count;
-};
-
 // An inclusive box of pixels.
 struct PixelBox {
     int x0, y0, x1, y1;
 };
+
+// A glyph of an anti-aliased face (the X canvas's own fonts, opaque here),
+// placed from the text's origin.
+struct FaceGlyph {
+    const void *face;
+    unsigned glyph;
+    short x, y;
+};
+
+struct FontText {
+    const char *bytes;    // one glyph per byte, when wide and glyphs are null
+    const XChar2b *wide;  // two-byte glyph indices
+    int count;
+    // A text drawn in faces instead: its glyphs, their advance, and the box
+    // their ink lies in from the origin (which may reach past the core font's).
+    const FaceGlyph *glyphs = nullptr;
+    int width = 0;
+    PixelBox ink{0, 0, -1, -1};
+};
+
+// The box where a text drawn at (x, y) may leave ink: the given one (from the
+// core font's metrics), widened by the ink of face glyphs.
+inline PixelBox text_ink(PixelBox box, const FontText &text, int x, int y)
+{
+    if (text.glyphs == nullptr || text.ink.x1 < text.ink.x0)
+        return box;
+    return {std::min(box.x0, x + text.ink.x0), std::min(box.y0, y + text.ink.y0), std::max(box.x1, x + text.ink.x1),
+            std::max(box.y1, y + text.ink.y1)};
+}
 
 // The few drawing calls that the scene, the instruments and the messages
 // make, on one drawable. The program draws through an XCanvas; tests and

@@ -9,15 +9,13 @@
 
 #include "base/text_encoding.h"
 
-namespace {
-
-// The locale the toolkit's language procedure chose; asked only for texts
-// with a byte above 127, so plain names cost nothing.
 bool utf8_locale()
 {
     const char *codeset = nl_langinfo(CODESET);
     return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
+
+namespace {
 
 // A font's encoding is noted on the font itself the first time it is asked
 // for (its properties name atoms, which cost a round trip to read), and goes

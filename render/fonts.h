@@ -23,6 +23,10 @@ inline int choose_label_font(const int *heights, int count, int wanted)
     return count - 1;
 }
 
+// The locale the toolkit's language procedure chose is UTF-8; asked only
+// for texts with a byte above 127, so plain names cost nothing.
+bool utf8_locale();
+
 // Metrics of the font a GC without a font of its own draws with: the
 // server's default font. Used wherever a font resource failed to load.
 XFontStruct *server_default_font(Display *dpy);

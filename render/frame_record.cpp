@@ -40,6 +40,7 @@ void FrameRecord::clear()
     points_.clear();
     bytes_.clear();
     wide_.clear();
+    glyphs_.clear();
     inks_.clear();
     gcsAtStart_ = gcs_;
     coverEnd_ = 0;
@@ -170,10 +171,14 @@ void FrameRecord::draw_text(GC gc, int x, int y, const FontText &text)
 
 void FrameRecord::draw_text_within(GC gc, int x, int y, const FontText &text, const PixelBox &ink)
 {
-    Request &r = add(text.wide != nullptr ? Op::Text16 : Op::Text, gc, x, y, static_cast<int>(inks_.size()), 0);
+    const Op op = text.glyphs != nullptr ? Op::Glyphs : text.wide != nullptr ? Op::Text16 : Op::Text;
+    Request &r = add(op, gc, x, y, static_cast<int>(inks_.size()), text.width);
     r.count = text.count;
-    inks_.push_back(ink);
-    if (text.wide != nullptr) {
+    inks_.push_back(text_ink(ink, text, x, y));
+    if (text.glyphs != nullptr) {
+        r.first = static_cast<int>(glyphs_.size());
+        glyphs_.insert(glyphs_.end(), text.glyphs, text.glyphs + text.count);
+    } else if (text.wide != nullptr) {
         r.first = static_cast<int>(wide_.size());
         wide_.insert(wide_.end(), text.wide, text.wide + text.count);
     } else {
@@ -186,6 +191,8 @@ FontText FrameRecord::text_of(const Request &r) const
 {
     if (r.op == Op::Text16)
         return {nullptr, wide_.data() + r.first, r.count};
+    if (r.op == Op::Glyphs)
+        return {nullptr, nullptr, r.count, glyphs_.data() + r.first, r.v[3]};
     return {bytes_.data() + r.first, nullptr, r.count};
 }
 
@@ -196,6 +203,9 @@ bool FrameRecord::same_requests(const FrameRecord &other) const
     };
     auto sameByte = [](char a, char b) { return a == b; };
     auto sameGlyph = [](const XChar2b &a, const XChar2b &b) { return a.byte1 == b.byte1 && a.byte2 == b.byte2; };
+    auto sameFaceGlyph = [](const FaceGlyph &a, const FaceGlyph &b) {
+        return a.face == b.face && a.glyph == b.glyph && a.x == b.x && a.y == b.y;
+    };
     // The lists and texts follow the requests in order, so equal requests
     // and equal lists mean equal frames.
     return std::equal(requests_.begin(), requests_.end(), other.requests_.begin(), other.requests_.end(), same) &&
@@ -205,5 +215,6 @@ bool FrameRecord::same_requests(const FrameRecord &other) const
            std::equal(rects_.begin(), rects_.end(), other.rects_.begin(), other.rects_.end(), same_rect) &&
            std::equal(points_.begin(), points_.end(), other.points_.begin(), other.points_.end(), same_point) &&
            std::equal(bytes_.begin(), bytes_.end(), other.bytes_.begin(), other.bytes_.end(), sameByte) &&
-           std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph);
+           std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph) &&
+           std::equal(glyphs_.begin(), glyphs_.end(), other.glyphs_.begin(), other.glyphs_.end(), sameFaceGlyph);
 }

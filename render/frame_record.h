@@ -80,6 +80,7 @@ private:
         Clip,
         Text,
         Text16,
+        Glyphs,  // a text in faces: v[3] holds its width, its ink box is in inks_
     };
     struct Request {
         Op op;
@@ -125,6 +126,7 @@ private:
     std::vector<XPoint> points_;
     std::vector<char> bytes_;
     std::vector<XChar2b> wide_;
+    std::vector<FaceGlyph> glyphs_;
     std::vector<PixelBox> inks_;       // where each text's ink may lie
     std::vector<GcState> gcs_;         // the GCs whose line width or clip a frame set
     std::vector<GcState> gcsAtStart_;  // gcs_ as the frame being kept found them

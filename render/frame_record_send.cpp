@@ -63,6 +63,7 @@ void FrameRecord::send(Canvas &to)
             break;
         case Op::Text:
         case Op::Text16:
+        case Op::Glyphs:
             to.draw_text_within(r.gc, v[0], v[1], text_of(r), inks_[static_cast<std::size_t>(v[2])]);
             break;
         }
@@ -108,6 +109,7 @@ void FrameRecord::swap_requests(FrameRecord &other)
     points_.swap(other.points_);
     bytes_.swap(other.bytes_);
     wide_.swap(other.wide_);
+    glyphs_.swap(other.glyphs_);
     inks_.swap(other.inks_);
     std::swap(coverEnd_, other.coverEnd_);
     std::swap(coverArea_, other.coverArea_);

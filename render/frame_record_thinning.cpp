@@ -163,7 +163,8 @@ std::size_t FrameRecord::leave_out_hidden(int width, int height)
             break;
         }
         case Op::Text:
-        case Op::Text16: {
+        case Op::Text16:
+        case Op::Glyphs: {
             const PixelBox &ink = inks_[static_cast<std::size_t>(v[2])];
             r.kept = !cover.covers(ink.x0, ink.y0, ink.x1, ink.y1);
             break;

@@ -45,7 +45,8 @@ inline void draw_label(const RenderContext &rc, const Star *star, const LabelFon
     const FontText text = canvas.text_form(set->fonts[i], star->name, length);
     const int w = canvas.text_width(set->fonts[i], text);
     const short sx = clamp_to_short(static_cast<long long>(x) - w / 2);
-    const PixelBox ink = string_ink(set->fonts[i], sx, sy, w, rc.view.width);
+    // A face's glyphs may reach past the core font's box.
+    const PixelBox ink = text_ink(string_ink(set->fonts[i], sx, sy, w, rc.view.width), text, sx, sy);
     if (!sends(rc, box_meets(ink.x0, ink.y0, ink.x1, ink.y1, rc.view.width, rc.view.height)))
         return;
     if (rc.heldLabels != nullptr)

@@ -6,6 +6,8 @@
 
 #include "render/canvas.h"
 
+class Faces;
+
 // The canvas that draws on the X server: each call is the Xlib request of
 // the same name on the display and drawable given. Inline, as thin as the
 // requests themselves; only text needs more.
@@ -14,7 +16,8 @@ public:
     XCanvas(Display *display, Drawable drawable) : display(display), drawable(drawable) {}
 
     Display *display;
-    Drawable drawable;  // may change between frames (a new pixmap after a resize)
+    Drawable drawable;       // may change between frames (a new pixmap after a resize)
+    Faces *faces = nullptr;  // not null: texts are drawn in these faces (owned by whoever set it)
 
     void fill_rectangle(GC gc, int x, int y, unsigned width, unsigned height) override
     {
@@ -51,12 +54,17 @@ public:
     {
         XRectangle clip = area;
         XSetClipRectangles(display, gc, 0, 0, &clip, 1, YXBanded);
+        if (faces != nullptr)
+            clip_faces(gc, area);
     }
     FontText text_form(XFontStruct *font, const char *text, int length) override;
     int text_width(const XFontStruct *font, const FontText &text) override;
     void draw_text(GC gc, int x, int y, const FontText &text) override;
 
 private:
+    void clip_faces(GC gc, const XRectangle &area);
+
+    std::vector<FaceGlyph> glyphs_;
     // A converted text lives here until the next conversion.
     std::vector<char> narrow_;
     std::vector<XChar2b> wide_;

@@ -9,6 +9,7 @@
 
 #include "navigation/flight.h"
 #include "navigation/viewpoint.h"
+#include "render/faces.h"
 #include "render/frame_record.h"
 #include "render/scene.h"
 #include "render/x_canvas.h"
@@ -107,6 +108,8 @@ XtResource resources[] = {
     SWITCH(XtNrunCommands, XtCRunCommands, runCommands),
     SWITCH(XtNcenterOnLeave, XtCCenterOnLeave, centerOnLeave),
 #undef SWITCH
+    {XtNfaceName, XtCFaceName, const_cast<char *>(XtRString), sizeof(String), OFFSET(faceName),
+     const_cast<char *>(XtRImmediate), nullptr},
 };
 #undef OFFSET
 static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
@@ -191,6 +194,8 @@ void Destroy(Widget w)
     find_destroy(ms);
     help_close(w);
     drop_copied_path(w);
+    delete ms.faces;  // after the canvas, which only borrowed it
+    ms.faces = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
 }

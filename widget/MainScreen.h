@@ -46,6 +46,7 @@
 // showMessages                 ShowMessages                  Boolean          False
 // runCommands                  RunCommands                   Boolean          False
 // centerOnLeave                CenterOnLeave                 Boolean          False
+// faceName                     FaceName                      String           NULL
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.
@@ -121,6 +122,8 @@ inline char XtNrunCommands[] = "runCommands";
 inline char XtCRunCommands[] = "RunCommands";
 inline char XtNcenterOnLeave[] = "centerOnLeave";
 inline char XtCCenterOnLeave[] = "CenterOnLeave";
+inline char XtNfaceName[] = "faceName";
+inline char XtCFaceName[] = "FaceName";
 
 // Representation types of the two list converters.
 inline char XtRPixelList[] = "PixelList";

@@ -20,6 +20,7 @@ struct FindLine;
 class XCanvas;
 struct FrameRecords;
 struct HelpText;
+class Faces;
 struct Scene;
 struct Star;
 
@@ -80,6 +81,7 @@ struct MainScreenPart {
     Boolean showMessages;     // failures and copies also as a line in the window
     Boolean runCommands;      // open runs its command instead of only reporting it
     Boolean centerOnLeave;    // the pointer leaving the window centres the cursor
+    String faceName;          // a fontconfig pattern; null or empty: core fonts
 
     // surfaces, built by the frame tick and dropped by resize
     Pixmap pixmap;
@@ -98,6 +100,8 @@ struct MainScreenPart {
     FindLine *find;        // the search line; made by the first find(), null until then
     HelpText *help;        // the help panel's lines while it is open, else null
     char *copiedPath;      // the selections' text while the program owns them (XtMalloc'ed)
+    Faces *faces;          // the faceName's fonts, opened with the first surfaces; null: core fonts
+    Boolean facesTried;    // opened (or refused, said once) already
 
     // run-time state
     VelocityOp velocityOp;

@@ -17,7 +17,7 @@ MessagePen message_pen(Widget w)
     Display *dpy = XtDisplay(w);
     // Without a pixmap the GCs are gone (before the first frame, after a resize).
     const GC gc = ms.pixmap != None ? ms.hud.alertGC : nullptr;
-    return {dpy, XtWindow(w), gc, font_or_default(dpy, ms.alertFont), ms.view, &ms.messageShown};
+    return {dpy, XtWindow(w), gc, font_or_default(dpy, ms.alertFont), ms.view, &ms.messageShown, ms.faces};
 }
 
 void show_scan_notice(void *client, const char *path)

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "hud/draw.h"
+#include "render/faces.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
 #include "widget/MainScreenP.h"
@@ -104,6 +106,26 @@ Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned 
     return watch.refused ? None : pixmap;
 }
 
+// The faceName's fonts, opened with the first surfaces, when the window and
+// so its visual exist; once for the widget's life, and one line when they
+// cannot be: the core fonts then draw as without a face.
+void open_faces(Widget w, MainScreenPart &ms)
+{
+    if (ms.facesTried)
+        return;
+    ms.facesTried = True;
+    if (ms.faceName == nullptr || ms.faceName[0] == '\0')
+        return;
+    Display *dpy = XtDisplay(w);
+    XWindowAttributes window{};
+    XGetWindowAttributes(dpy, XtWindow(w), &window);
+    std::string why;
+    ms.faces = Faces::open(dpy, XScreenNumberOfScreen(XtScreen(w)), window.visual, w->core.colormap, ms.faceName, why);
+    if (ms.faces == nullptr)
+        std::fprintf(stderr, "faceName: \"%s\": %s; drawing with the core fonts\n", ms.faceName, why.c_str());
+    ms.canvas->faces = ms.faces;
+}
+
 }  // namespace
 
 LabelFontSet *make_label_font_set(Display *dpy, Drawable d, Pixel pixel, const FontStructList *fonts)
@@ -152,6 +174,7 @@ bool build_surfaces(Widget w)
     }
     const Pixmap pm = ms.pixmap;
     ms.canvas->drawable = pm;
+    open_faces(w, ms);
     ms.copyGC = make_copy_gc(dpy, win);
     ms.pens.backgroundGC = make_gc(dpy, pm, ms.background);
     ms.hud.infoGC = make_gc(dpy, pm, ms.infoColor, ms.infoFont);

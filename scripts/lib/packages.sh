@@ -3,9 +3,10 @@
 # for), and install_missing.
 
 # Building and running the program: a C++20 compiler, CMake, pkg-config, the
-# X libraries' headers and the core fonts the default resources name.
-run_packages=(build-essential cmake pkg-config libx11-dev libxt-dev libxaw7-dev libxmu-dev
-              xfonts-base xfonts-75dpi xfonts-100dpi)
+# X libraries' headers (Xft and fontconfig for faceName) and the core fonts
+# the default resources name.
+run_packages=(build-essential cmake pkg-config libx11-dev libxt-dev libxaw7-dev libxmu-dev libxft-dev
+              libfontconfig-dev xfonts-base xfonts-75dpi xfonts-100dpi)
 
 # Running without a display: a private X server, xwininfo to find the window
 # and ImageMagick's import to save its picture.
@@ -17,9 +18,11 @@ headless_packages=(xvfb x11-utils imagemagick)
 # desktop-file-validate and rsvg-convert for the installed files, xauth for
 # xvfb-run, xrdb (x11-xserver-utils) for the resource-file tests, clang (and
 # its sanitizer and fuzzer runtime) for the fuzz targets, clang-tidy for
-# scripts/tidy, clang-format for scripts/format-check.
+# scripts/tidy, clang-format for scripts/format-check, and the faces the
+# tests draw text in: DejaVu and a small font with CJK ideographs.
 test_packages=(libgtest-dev libbenchmark-dev xdotool util-linux strace groff-base man-db desktop-file-utils
-               librsvg2-bin xauth x11-xserver-utils clang libclang-rt-dev clang-tidy clang-format)
+               librsvg2-bin xauth x11-xserver-utils clang libclang-rt-dev clang-tidy clang-format
+               fonts-dejavu-core fonts-wqy-microhei)
 
 # install_missing PACKAGE... installs those of the packages that are not
 # installed yet, so that a warm machine pays nothing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -146,3 +147,30 @@ TEST(TextEncoding, ConversionToEachFontKind)
 }
 
 }  // namespace
+
+// A face indexes by Unicode: a valid UTF-8 name in a UTF-8 locale gives its
+// characters, anything else (invalid UTF-8, or the C locale) its bytes as
+// Latin-1, exactly as a Latin-1 core font draws them.
+TEST(TextEncoding, CodePointsForFaces)
+{
+    const struct {
+        const char *text;
+        bool utf8Locale;
+        std::vector<char32_t> codes;
+    } cases[] = {
+        {"abc", true, {'a', 'b', 'c'}},
+        {"caf\xc3\xa9", true, {'c', 'a', 'f', 0xE9}},
+        {"caf\xc3\xa9", false, {'c', 'a', 'f', 0xC3, 0xA9}},
+        {"\xe6\x97\xa5\xf0\x9f\x98\x80", true, {0x65E5, 0x1F600}},
+        {"\xff\xfe", true, {0xFF, 0xFE}},
+        {"ok\xe6\x97", true, {'o', 'k', 0xE6, 0x97}},  // cut short: bytes, all of them
+        {"\xc0\xaf", true, {0xC0, 0xAF}},              // overlong
+        {"", true, {}},
+    };
+    for (const auto &c : cases) {
+        const std::size_t n = std::strlen(c.text);
+        std::vector<char32_t> out(n + 1, U'#');
+        out.resize(text_code_points(c.text, n, c.utf8Locale, out.data()));
+        EXPECT_EQ(out, c.codes) << c.text << (c.utf8Locale ? " utf-8" : " C");
+    }
+}

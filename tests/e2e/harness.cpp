@@ -142,7 +142,8 @@ std::uint32_t to_rgb(const Visual *visual, unsigned long pixel)
 
 // ---- XServer ---------------------------------------------------------------
 
-XServer::XServer(int width, int height, int screens, const std::string &fontPath, long memoryMiB)
+XServer::XServer(int width, int height, int screens, const std::string &fontPath, long memoryMiB,
+                 const std::vector<std::string> &extra)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -163,6 +164,7 @@ XServer::XServer(int width, int height, int screens, const std::string &fontPath
             args.insert(args.end(), {"-screen", std::to_string(i), size});
         if (!fontPath.empty())
             args.insert(args.end(), {"-fp", fontPath});
+        args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char *> argv;
         for (std::string &a : args)
             argv.push_back(a.data());

@@ -18,11 +18,12 @@ namespace e2e {
 // An Xvfb server on a free display number, with the core X fonts, or with
 // only the font directories of fontPath (comma-separated) when it is given.
 // With memoryMiB the server's address space is limited to that much, so that
-// it refuses large pixmaps as a server short of memory does.
+// it refuses large pixmaps as a server short of memory does. Extra
+// arguments go to Xvfb last ("-extension", "RENDER" turns RENDER off).
 class XServer {
 public:
     explicit XServer(int width = 1280, int height = 1024, int screens = 1, const std::string &fontPath = {},
-                     long memoryMiB = 0);
+                     long memoryMiB = 0, const std::vector<std::string> &extra = {});
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;

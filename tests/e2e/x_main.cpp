@@ -9,11 +9,12 @@
 
 // The toolkit keeps its caches for the life of the process, and the widget's
 // surfaces and viewpoint are by design never released: not leaks of interest.
+// Nor are fontconfig's configuration and Xft's font caches, kept as long.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libX11.so\nleak:libXt.so\nleak:libXaw.so\nleak:libXmu.so\nleak:libxcb.so\n"
            "leak:build_surfaces\nleak:make_label_font_set\nleak:viewpoint_init\nleak:server_default_font\n"
-           "leak:CvtStringTo\n";
+           "leak:CvtStringTo\nleak:libfontconfig.so\nleak:libXft.so\n";
 }
 
 int main(int argc, char **argv)

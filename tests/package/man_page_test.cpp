@@ -133,6 +133,7 @@ TEST(ManPage, ResourceEntriesStateTheDefaultsInForce)
         {"translations", "default the table under DEFAULT TRANSLATIONS"},
         {"labelFonts", "default five sizes of *adobe-courier-bold*, 10 to 24 points"},
         {"startGalaxy", "default none"},
+        {"faceName", "default none"},
     };
     for (const XtResource &r : all_resources()) {
         const std::string name = r.resource_name;

@@ -47,7 +47,17 @@ public:
     void set_clip(GC, const XRectangle &a) override { add("clip", a.x, a.y, a.width, a.height); }
     FontText text_form(XFontStruct *, const char *text, int length) override { return {text, nullptr, length}; }
     int text_width(const XFontStruct *, const FontText &) override { return 0; }
-    void draw_text(GC, int x, int y, const FontText &t) override { add(std::string(t.bytes, t.count), x, y, 0, 0); }
+    void draw_text(GC, int x, int y, const FontText &t) override
+    {
+        if (t.glyphs == nullptr) {
+            add(std::string(t.bytes, t.count), x, y, 0, 0);
+            return;
+        }
+        std::string glyphs = "glyphs";
+        for (int i = 0; i < t.count; ++i)
+            glyphs += " " + std::to_string(t.glyphs[i].glyph) + "@" + std::to_string(t.glyphs[i].x);
+        add(glyphs, x, y, t.width, 0);
+    }
     void draw_text_within(GC gc, int x, int y, const FontText &t, const PixelBox &) override { draw_text(gc, x, y, t); }
 
 private:
@@ -202,6 +212,50 @@ TEST(FrameRecord, FramesAreTheSameOnlyWhenEveryRequestIs)
         frame(other, variant);
         EXPECT_EQ(other.same_requests(base), variant == 0) << what[variant];
         EXPECT_EQ(base.same_requests(other), variant == 0) << what[variant];
+    }
+}
+
+// Text in faces: kept by its glyphs (face, index, place), sent with its
+// width, and judged by its own ink where that reaches past the core font's.
+TEST(FrameRecord, FaceTextIsKeptByItsGlyphsAndJudgedByItsOwnInk)
+{
+    const int faceA = 0, faceB = 0;
+    auto glyphs = [&](int variant) {
+        std::vector<FaceGlyph> g = {{&faceA, 36, 0, 0}, {&faceA, 72, 7, 0}};
+        if (variant == 1)
+            g[1].glyph = 73;
+        if (variant == 2)
+            g[1].face = &faceB;
+        if (variant == 3)
+            g[1].x = 8;
+        return g;
+    };
+    auto draw = [&](FrameRecord &f, int variant, PixelBox ink) {
+        const std::vector<FaceGlyph> g = glyphs(variant);
+        f.fill_rectangle(kBackground, 0, 0, kW, kH);
+        f.draw_text_within(kYellow, 40, 30, {nullptr, nullptr, 2, g.data(), 15, ink}, {39, 20, 55, 33});
+    };
+    FrameRecord base;
+    draw(base, 0, {0, -9, 14, 2});
+    const char *what[] = {"same", "another glyph", "another face", "moved"};
+    for (int variant = 0; variant <= 3; ++variant) {
+        FrameRecord other;
+        draw(other, variant, {0, -9, 14, 2});
+        EXPECT_EQ(other.same_requests(base), variant == 0) << what[variant];
+    }
+
+    // A cover over the core font's box: the glyphs inside it go, those
+    // whose own ink reaches out (a taller fallback glyph) stay.
+    for (const auto &[ink, kept] : {std::pair{PixelBox{0, -9, 14, 2}, false}, std::pair{PixelBox{0, -14, 14, 2}, true},
+                                    std::pair{PixelBox{0, -9, 20, 2}, true}}) {
+        const auto lines = sent([&](FrameRecord &f) {
+            draw(f, 0, ink);
+            f.fill_rectangle(kBackground, 30, 18, 30, 20);
+        });
+        std::vector<std::string> expected = {"rect 0,0,100,80", "rect 30,18,30,20"};
+        if (kept)
+            expected.insert(expected.begin() + 1, "glyphs 36@0 72@7 40,30,15,0");
+        EXPECT_EQ(lines, expected) << ink.y0 << " " << ink.x1;
     }
 }
 
