@@ -115,6 +115,7 @@ inline std::set<std::string> installed_files(const std::string &prefix)
         prefix + "/share/doc/dirnaut/Dirnaut-navigator.ad",
         prefix + "/share/applications/dirnaut.desktop",
         prefix + "/share/icons/hicolor/scalable/apps/dirnaut.svg",
+        prefix + "/share/metainfo/example.dirnaut.dirnaut.metainfo.xml",
     };
 }
 
