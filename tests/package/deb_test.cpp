@@ -117,23 +117,72 @@ TEST_F(DebContents, ShipsWhatCMakeInstallsWithTheAppDefaultsAsAConffile)
 
     const std::string appDefaults = app_defaults_path("/usr");
     EXPECT_EQ(appDefaults.rfind("/etc/X11/app-defaults/", 0), 0u) << appDefaults;
-    EXPECT_EQ(lines_of(read_file(root + "/DEBIAN/conffiles")), std::vector<std::string>{appDefaults});
+    // Every file under /etc is a conffile, the app-defaults files among them.
+    std::vector<std::string> underEtc;
+    for (const std::string &path : installed_files("/usr"))
+        if (path.rfind("/etc/", 0) == 0)
+            underEtc.push_back(path);
+    EXPECT_EQ(lines_of(read_file(root + "/DEBIAN/conffiles")), underEtc);
     const AppDefaults file = split_app_defaults(read_file(root + appDefaults));
     EXPECT_GE(file.headerLines, 1u);
     EXPECT_EQ(file.resources, fallback_lines());
 }
 
-// Recommends names every font package that scripts/run installs for the
-// default resources.
-TEST_F(DebContents, RecommendsTheFontsTheDefaultsName)
+// The packages scripts/run installs to build and run the program.
+std::vector<std::string> run_packages()
 {
-    const std::string recommends = field("Recommends");
-    const CommandResult fonts = run("cd '" DIRNAUT_SOURCE_DIR
-                                    "' && bash -c 'source scripts/lib/packages.sh &&"
-                                    " printf \"%s\\n\" \"${run_packages[@]}\"' | grep -E '^x?fonts-'");
-    ASSERT_FALSE(lines_of(fonts.out).empty());
-    for (const std::string &font : lines_of(fonts.out))
-        EXPECT_NE((", " + recommends + ",").find(" " + font + ","), std::string::npos) << font << " in " << recommends;
+    return lines_of(run("cd '" DIRNAUT_SOURCE_DIR "' && bash -c 'source scripts/lib/packages.sh &&"
+                        " printf \"%s\\n\" \"${run_packages[@]}\"'")
+                        .out);
+}
+
+// The names in a list of relations ("a (>= 1), b, c"), versions dropped.
+std::set<std::string> relation_names(const std::string &relations)
+{
+    std::set<std::string> names;
+    for (const std::string &name :
+         lines_of(run("echo '" + relations + "' | sed -E 's/\\([^)]*\\)//g' | tr -s ', ' '\\n\\n'").out))
+        if (!name.empty())
+            names.insert(name);
+    return names;
+}
+
+// A field of debian/control's source stanza, its lines joined.
+std::string source_field(const std::string &name)
+{
+    std::string value;
+    bool in = false;
+    for (const std::string &line : lines_of(read_file(source_path("debian/control")))) {
+        if (line.empty())
+            break;
+        if (line[0] != ' ' && line[0] != '#')
+            in = line.rfind(name + ":", 0) == 0;
+        if (in && line[0] != '#')
+            value += (line[0] == ' ' ? line : line.substr(name.size() + 1)) + " ";
+    }
+    return value;
+}
+
+// The package asks for what scripts/run installs: the libraries' headers to
+// build, the fonts the default resources name to run.
+TEST_F(DebContents, ControlNamesTheLibrariesAndFontsTheProgramNeeds)
+{
+    const std::set<std::string> buildDepends = relation_names(source_field("Build-Depends"));
+    const std::set<std::string> recommends = relation_names(field("Recommends"));
+    int libraries = 0, fonts = 0;
+    for (const std::string &p : run_packages()) {
+        if (p.rfind("lib", 0) == 0 && p.size() > 4 && p.substr(p.size() - 4) == "-dev") {
+            ++libraries;
+            EXPECT_EQ(buildDepends.count(p), 1u) << p << " is not a build dependency";
+        }
+        if (p.find("fonts-") != std::string::npos) {
+            ++fonts;
+            EXPECT_EQ(recommends.count(p), 1u) << p << " is not recommended";
+        }
+    }
+    EXPECT_GE(libraries, 4);
+    EXPECT_GE(fonts, 1);
+    EXPECT_EQ(buildDepends.count("debhelper-compat"), 1u);
     EXPECT_NE(field("Depends").find("libxt6"), std::string::npos) << "shlibs found no X library";
 }
 
@@ -187,6 +236,10 @@ TEST_F(DebLife, InstallsRunsItsAutopkgtestsAndPurgesWithoutLeftovers)
     const std::string deb = deb_file();
     ASSERT_FALSE(deb.empty()) << "no single dirnaut_*.deb in " << deb_dir();
 
+    // Files named after the program that a maintainer script might make.
+    const std::string namedAfterIt = "find /etc /usr /var /opt -xdev -iname '*dirnaut*' 2>/dev/null | sort";
+    const std::string before = run(namedAfterIt).out;
+
     const CommandResult install = run("dpkg -i " + in_quotes(deb) + " 2>&1");
     ASSERT_EQ(install.status, 0) << install.out;
     const std::vector<std::string> owned = lines_of(run("dpkg -L dirnaut").out);
@@ -217,6 +270,7 @@ TEST_F(DebLife, InstallsRunsItsAutopkgtestsAndPurgesWithoutLeftovers)
                             run("dpkg-query -S " + in_quotes(path) + " >/dev/null 2>&1").status == 0;
         EXPECT_TRUE(shared) << path << " is left behind";
     }
+    EXPECT_EQ(run(namedAfterIt).out, before);
 }
 
 }  // namespace
