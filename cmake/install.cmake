@@ -1,5 +1,6 @@
-# Install rules: the program, its app-defaults file, man page, desktop entry
-# and icon, in their usual places.
+# Install rules: the program, its app-defaults file, man page, desktop entry,
+# icon and AppStream metainfo, in their usual places. The Debian package
+# (debian/) ships exactly what these rules install.
 include(GNUInstallDirs)
 
 # The app-defaults files are written from the compiled-in fallback resources
@@ -27,3 +28,6 @@ install(FILES ${DIRNAUT_APP_DEFAULTS_FILE} ${DIRNAUT_NAVIGATOR_FILE} DESTINATION
 install(FILES doc/dirnaut.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES shell/dirnaut.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES shell/dirnaut.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Software centres read the metainfo under its component id.
+install(FILES shell/dirnaut.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME example.dirnaut.dirnaut.metainfo.xml)

@@ -12,17 +12,23 @@ run_packages=(build-essential cmake pkg-config libx11-dev libxt-dev libxaw7-dev 
 # and ImageMagick's import to save its picture.
 headless_packages=(xvfb x11-utils imagemagick)
 
+# Building the Debian package and checking it (scripts/package): the package
+# tools, lintian, and appstreamcli for the metainfo; the build dependencies
+# come from debian/control.
+package_packages=(dpkg-dev debhelper lintian appstream)
+
 # The tests, the soak, the benchmarks and the checks, on top of both lists:
 # GoogleTest and Google Benchmark, xdotool for input, unshare (util-linux) for
 # fixture roots, strace for the soak, groff and man for the man page,
 # desktop-file-validate and rsvg-convert for the installed files, xauth for
 # xvfb-run, xrdb (x11-xserver-utils) for the resource-file tests, clang (and
 # its sanitizer and fuzzer runtime) for the fuzz targets, clang-tidy for
-# scripts/tidy, clang-format for scripts/format-check, and the faces the
-# tests draw text in: DejaVu and a small font with CJK ideographs.
+# scripts/tidy, clang-format for scripts/format-check, the faces the tests
+# draw text in (DejaVu and a small font with CJK ideographs), and the package
+# tools.
 test_packages=(libgtest-dev libbenchmark-dev xdotool util-linux strace groff-base man-db desktop-file-utils
                librsvg2-bin xauth x11-xserver-utils clang libclang-rt-dev clang-tidy clang-format
-               fonts-dejavu-core fonts-wqy-microhei)
+               fonts-dejavu-core fonts-wqy-microhei "${package_packages[@]}")
 
 # install_missing PACKAGE... installs those of the packages that are not
 # installed yet, so that a warm machine pays nothing.

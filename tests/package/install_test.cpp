@@ -69,15 +69,12 @@ TEST_F(Installed, NavigatorProfileIsTheCompiledLinesBelowAnIncludeOfDirnaut)
 
 TEST_F(Installed, AppDefaultsAreTheCompiledFallbacksBelowACommentHeader)
 {
-    const std::vector<std::string> lines = lines_of(read_file(staged(appDefaultsPath())));
-    std::size_t header = 0;
-    while (header < lines.size() && lines[header].rfind('!', 0) == 0)
-        ++header;
-    EXPECT_GE(header, 1u);
+    const AppDefaults file = split_app_defaults(read_file(staged(appDefaultsPath())));
+    EXPECT_GE(file.headerLines, 1u);
     std::vector<std::string> fallbacks;
     for (String *line = fallbackResources; *line != nullptr; ++line)
         fallbacks.emplace_back(*line);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(header), lines.end()), fallbacks);
+    EXPECT_EQ(file.resources, fallbacks);
 }
 
 TEST_F(Installed, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)

@@ -98,6 +98,21 @@ inline std::vector<KeyRow> readme_key_rows()
     return rows;
 }
 
+// An app-defaults file: its comment header ("!" lines) and what follows.
+struct AppDefaults {
+    std::size_t headerLines = 0;
+    std::vector<std::string> resources;
+};
+inline AppDefaults split_app_defaults(const std::string &text)
+{
+    AppDefaults file;
+    const std::vector<std::string> lines = lines_of(text);
+    while (file.headerLines < lines.size() && lines[file.headerLines].rfind('!', 0) == 0)
+        ++file.headerLines;
+    file.resources.assign(lines.begin() + static_cast<long>(file.headerLines), lines.end());
+    return file;
+}
+
 // Where an app-defaults file goes when installed under prefix: Dirnaut, or
 // the navigator profile's Dirnaut-navigator beside it.
 inline std::string app_defaults_path(const std::string &prefix, const std::string &file = "Dirnaut")
@@ -116,6 +131,7 @@ inline std::set<std::string> installed_files(const std::string &prefix)
         app_defaults_path(prefix, "Dirnaut-navigator"),
         prefix + "/share/applications/dirnaut.desktop",
         prefix + "/share/icons/hicolor/scalable/apps/dirnaut.svg",
+        prefix + "/share/metainfo/example.dirnaut.dirnaut.metainfo.xml",
     };
 }
 
