@@ -33,6 +33,12 @@ void reserve_box(ReservedBoxes &reserved, const PixelBox &box)
         reserved.boxes[reserved.count++] = box;
 }
 
+void reserve_rectangle(ReservedBoxes &reserved, const XRectangle &r)
+{
+    if (r.width > 0 && r.height > 0)
+        reserve_box(reserved, {r.x, r.y, r.x + r.width - 1, r.y + r.height - 1});
+}
+
 void label_field_reset(LabelField &field, int width, int height)
 {
     field.width = std::max(width, 0);

@@ -22,6 +22,8 @@ struct ReservedBoxes {
 // Adds a box; one beyond the capacity is dropped (none is: the widget keeps
 // a few panels).
 void reserve_box(ReservedBoxes &reserved, const PixelBox &box);
+// The same for a panel's rectangle.
+void reserve_rectangle(ReservedBoxes &reserved, const XRectangle &r);
 
 // The pixels of a width x height pixmap taken by labels placed so far, a bit
 // each. The storage is kept from frame to frame.

@@ -14,13 +14,12 @@ const char *const navigatorLines[] = {
     "*screen1.baseTranslations: #override \\n"
     "<Btn2Up>: flyTo()\\n"
     "<KeyDown>Home: home()\\n"
+    "<KeyDown>slash: find()\\n"
+    "Ctrl<KeyDown>f: find()\\n"
+    "<KeyDown>F1: help()\\n"
+    "<KeyDown>question: help()\\n"
+    "<KeyDown>c: copyPath()\\n"
     "<KeyDown>Return: open(\"xdg-open %s\")",
-    // To be added to the line above once find(), help() and copyPath() are
-    // in the widget's action table (before that the toolkit would warn of
-    // them at every start):
-    //   "\\n<KeyDown>slash: find()\\nCtrl<KeyDown>f: find()"
-    //   "\\n<KeyDown>F1: help()\\n<KeyDown>question: help()"
-    //   "\\n<KeyDown>c: copyPath()"
     // Enough for the directories of a real system to show whole (the most
     // crowded of /usr hold a few thousand entries), at a frame cost measured
     // by bench/whole_frame.sh inside a galaxy of that many stars.
@@ -29,6 +28,8 @@ const char *const navigatorLines[] = {
     "*runCommands: True",
     "*showMessages: True",
     "*centerOnLeave: True",
+    // Anti-aliased text in every script; any sans face where DejaVu is missing.
+    "*faceName: DejaVu Sans,sans-serif",
     // Upright faces: the defaults' patterns also match oblique ones.
     "*labelFonts: -adobe-helvetica-bold-r-normal--10-*-75-75-p-*-iso10646-1,"
     "-adobe-helvetica-bold-r-normal--12-*-75-75-p-*-iso10646-1,"

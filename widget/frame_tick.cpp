@@ -3,6 +3,8 @@
 #include "navigation/steering.h"
 #include "navigation/step.h"
 #include "navigation/view_placement.h"
+#include "hud/help_panel.h"
+#include "render/declutter.h"
 #include "render/draw_tree.h"
 #include "render/frame_record.h"
 #include "render/scene.h"
@@ -44,6 +46,12 @@ void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
     rc.currentGalaxyLineWidth = in.currentGalaxyLineWidth;
     rc.heldLabels = in.declutterLabels ? &ms.scene->labels : nullptr;
     rc.reserved = hud_reserved_boxes(hud_frame(ms, in, nullptr));
+    // The panels over the scene keep labels off as the info panel does.
+    if (in.helpShown)
+        reserve_rectangle(rc.reserved, help_panel_box(in.view));
+    XRectangle line;
+    if (in.search != nullptr && find_line_box(ms, line))
+        reserve_rectangle(rc.reserved, line);
 
     Viewpoint &vp = in.flight->viewpoint;
     place_levels(vp);

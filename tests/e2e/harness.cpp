@@ -279,6 +279,9 @@ Program::Program(const XServer &server, const RunOptions &options) : server_(ser
         if (options.root != nullptr) {
             enter_fixture_root(options.root->path(), program);
             exe = "/.dirnaut/dirnaut";
+            // The fixture has no home: fontconfig keeps its cache in the
+            // fixture's own hidden directory instead of complaining.
+            setenv("XDG_CACHE_HOME", "/.dirnaut/cache", 1);
         }
         std::vector<char *> argv;
         argv.push_back(const_cast<char *>("dirnaut"));

@@ -13,7 +13,9 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tests/e2e/harness.h"
@@ -113,11 +115,14 @@ TEST_F(Profile, ItsBindingsAddToAPersonsTranslations)
     xdotool(server, "mousemove --window " + w + " 320 240");
     auto frame = [&] { return grab(dpy, window).pixels; };
     std::vector<std::uint32_t> first;
+    // Drawn (not the empty window of a start still opening its fonts) and
+    // steady.
     ASSERT_TRUE(wait_until(
         [&] {
             first = frame();
             usleep(300000);
-            return frame() == first;
+            const bool drawn = std::adjacent_find(first.begin(), first.end(), std::not_equal_to<>()) != first.end();
+            return drawn && frame() == first;
         },
         20));
 
