@@ -144,6 +144,36 @@ TEST_F(FindLine, TypedNameFliesToTheBestResultAndQDoesNotQuit)
     EXPECT_EQ(program->err().find("cannot reach"), std::string::npos) << program->err();
 }
 
+// The navigator profile binds "/" and Ctrl-f to the line; Ctrl-f opens it
+// instead of freezing the flight (which would never arrive). Core fonts, so
+// the panel's ink compares with the start inside the target.
+TEST_F(FindLine, TheProfilesSlashAndCtrlFOpenIt)
+{
+    start({"-navigator", "-xrm", "*faceName:", "-xrm", "*startGalaxy: /data/share/doc/bash"});
+    int arrivedInk = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const int now = path_ink(frame());
+            const bool same = now == arrivedInk;
+            arrivedInk = now;
+            return same && now > 0;
+        },
+        20));
+    program.reset();
+
+    start({"-navigator", "-xrm", "*faceName:", "-xrm", "*startGalaxy: /data"});
+    keys("slash");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    keys("Escape");
+    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
+    keys("ctrl+f");
+    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    keys("b a s h");
+    ASSERT_TRUE(wait_until([&] { return row_ink(frame(), 1) > 20; }, 60)) << program->err();
+    keys("Return");
+    EXPECT_TRUE(wait_until([&] { return path_ink(frame()) == arrivedInk; }, 90)) << program->err();
+}
+
 TEST_F(FindLine, EscapeClosesTheLineAndGivesTheBindingsBack)
 {
     start({"-xrm", kBind});
