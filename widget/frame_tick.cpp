@@ -1,9 +1,9 @@
 #include "widget/frame_tick.h"
 
+#include "hud/help_panel.h"
 #include "navigation/steering.h"
 #include "navigation/step.h"
 #include "navigation/view_placement.h"
-#include "hud/help_panel.h"
 #include "render/declutter.h"
 #include "render/draw_tree.h"
 #include "render/frame_record.h"
