@@ -14,10 +14,12 @@ const char *const navigatorLines[] = {
     "*screen1.baseTranslations: #override \\n"
     "<Btn2Up>: flyTo()\\n"
     "<KeyDown>Home: home()\\n"
-    "<KeyDown>slash: find()\\n"
-    "Ctrl<KeyDown>f: find()\\n"
+    // ":" reads the key with its Shift: "?" is Shift and the "/" key on most
+    // keyboards, and without it either line would take both.
     "<KeyDown>F1: help()\\n"
-    "<KeyDown>question: help()\\n"
+    ":<KeyDown>question: help()\\n"
+    ":<KeyDown>slash: find()\\n"
+    "Ctrl<KeyDown>f: find()\\n"
     "<KeyDown>c: copyPath()\\n"
     "<KeyDown>Return: open(\"xdg-open %s\")",
     // Enough for the directories of a real system to show whole (the most

@@ -123,6 +123,21 @@ TEST_F(NavigatorActions, HelpPanelOpensAndTheNextKeyOnlyClosesIt)
     EXPECT_EQ(program->wait_exit(20), 0);
 }
 
+// The navigator profile's keys for the panel: F1, and "?", which is Shift
+// and the key of "/" that opens the search line.
+TEST_F(NavigatorActions, TheProfilesF1AndQuestionMarkOpenThePanel)
+{
+    for (const char *key : {"F1", "question"}) {
+        SCOPED_TRACE(key);
+        start({"-navigator", "-xrm", "*faceName:"});
+        pointer_to(320, 240);
+        const int before = panel_ink(settled());
+        xdotool(server, std::string("key ") + key);
+        EXPECT_TRUE(wait_until([&] { return panel_ink(frame()) > before + 3000; }, 20)) << before;
+        program.reset();
+    }
+}
+
 // A second client asks the program for a selection and reads the answer.
 std::string read_selection(Display *dpy, const char *selection, const char *target)
 {
