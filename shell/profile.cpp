@@ -57,17 +57,17 @@ void write_navigator_defaults(std::FILE *out)
 namespace {
 
 // The resource name of a line ("*maxStars: 8192" gives "*maxStars").
-std::string specification(const char *line)
+std::string resource_name(const char *line)
 {
     const char *colon = std::strchr(line, ':');
     return colon != nullptr ? std::string(line, colon) : std::string(line);
 }
 
-// The value the defaults give a specification, or null when they give none.
-const char *fallback_value(const std::string &spec)
+// The value the defaults give a resource name, or null when they give none.
+const char *fallback_value(const std::string &resource)
 {
     for (String *line = fallbackResources; *line != nullptr; ++line)
-        if (specification(*line) == spec) {
+        if (resource_name(*line) == resource) {
             const char *v = std::strchr(*line, ':') + 1;
             while (*v == ' ' || *v == '\t')
                 ++v;
@@ -111,15 +111,17 @@ void merge_navigator_profile(Widget toplevel)
     // still holds the defaults' value for it, as the installed file would.
     XrmDatabase below = nullptr;
     for (int i = 0; i < navigatorLineCount; ++i) {
-        const std::string spec = specification(navigatorLines[i]);
-        const char *defaults = fallback_value(spec);
+        const std::string resource = resource_name(navigatorLines[i]);
+        const char *defaults = fallback_value(resource);
         if (defaults == nullptr) {
             XrmPutLineResource(&below, navigatorLines[i]);
             continue;
         }
-        // The specification's own entry, asked for by a name it binds.
-        const std::string probe = std::string(name) + ".screen1." + spec.substr(spec.rfind('*') + 1);
-        const std::string probeClass = std::string(cls) + ".MainScreen." + spec.substr(spec.rfind('*') + 1);
+        // The line's own entry, asked for by a name that its loose binding
+        // matches.
+        const std::string last = resource.substr(resource.rfind('*') + 1);
+        const std::string probe = std::string(name) + ".screen1." + last;
+        const std::string probeClass = std::string(cls) + ".MainScreen." + last;
         if (XrmGetResource(db, probe.c_str(), probeClass.c_str(), &type, &value) && value.addr != nullptr &&
             std::strcmp(value.addr, defaults) == 0)
             XrmPutLineResource(&db, navigatorLines[i]);

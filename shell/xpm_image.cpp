@@ -16,8 +16,8 @@ ArgbImage xpm_to_argb(const char *const *xpm)
         const char *line = xpm[i];
         if (std::strlen(line) < static_cast<std::size_t>(cpp) + 3)
             return {};
-        const char *spec = line + cpp;
-        const char *key = std::strstr(spec, " c ");
+        const char *keys = line + cpp;  // after the pixel characters
+        const char *key = std::strstr(keys, " c ");
         if (key == nullptr)
             return {};
         const char *value = key + 3;
