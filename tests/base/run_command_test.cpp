@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +17,8 @@
 #include <thread>
 
 #include "base/run_command.h"
+#include "tests/support/read_file.h"
+#include "tests/support/zombies.h"
 
 namespace {
 
@@ -31,34 +32,6 @@ bool wait_for(const std::function<bool()> &cond)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Children of this process in state Z.
-int zombie_children()
-{
-    int n = 0;
-    DIR *d = opendir("/proc");
-    while (const dirent *e = d != nullptr ? readdir(d) : nullptr) {
-        const std::string stat = read_file(std::string("/proc/") + e->d_name + "/stat");
-        const std::size_t close = stat.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        char state = 0;
-        int ppid = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state == 'Z')
-            ++n;
-    }
-    if (d != nullptr)
-        closedir(d);
-    return n;
 }
 
 class RunCommand : public testing::Test {
@@ -116,7 +89,7 @@ TEST_F(RunCommand, FailuresToStartAreToldAndNothingIsLeft)
     std::ofstream(notExecutable) << "data\n";
     EXPECT_EQ(run_detached({notExecutable}), EACCES);
     EXPECT_EQ(run_detached({}), EINVAL);
-    EXPECT_EQ(zombie_children(), 0);
+    EXPECT_EQ(zombie_children_of(getpid()), 0);
 }
 
 TEST_F(RunCommand, CommandsThatEndLeaveNoZombieHere)
@@ -127,7 +100,7 @@ TEST_F(RunCommand, CommandsThatEndLeaveNoZombieHere)
     ASSERT_EQ(run_detached({"touch", marker}), 0);
     ASSERT_TRUE(wait_for([&] { return access(marker.c_str(), F_OK) == 0; }));
     // The commands are not this process's children: none can linger as one.
-    EXPECT_TRUE(wait_for([] { return zombie_children() == 0; }));
+    EXPECT_TRUE(wait_for([] { return zombie_children_of(getpid()) == 0; }));
 }
 
 TEST_F(RunCommand, TheCallerDoesNotWaitForTheCommand)
@@ -139,7 +112,7 @@ TEST_F(RunCommand, TheCallerDoesNotWaitForTheCommand)
     EXPECT_NE(access(finished.c_str(), F_OK), 0);
     std::ofstream(go) << "";
     EXPECT_TRUE(wait_for([&] { return access(finished.c_str(), F_OK) == 0; }));
-    EXPECT_EQ(zombie_children(), 0);
+    EXPECT_EQ(zombie_children_of(getpid()), 0);
 }
 
 }  // namespace

@@ -12,11 +12,6 @@ namespace {
 
 using namespace e2e;
 
-bool same(const Image &a, const Image &b)
-{
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 class AutopilotWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -42,24 +37,8 @@ protected:
     Image frame() { return grab(server.display(), window); }
     // The current galaxy's path in the info panel, as ink.
     int path_ink(const Image &img) { return img.count_in(rgb_of(server.display(), "green"), 260, 44, 639, 68); }
-    // Waits until two grabs 0.3 s apart agree: the view holds still.
-    Image settled()
-    {
-        Image last = frame();
-        for (int i = 0; i < 100; ++i) {
-            usleep(300000);
-            Image now = frame();
-            if (same(now, last))
-                return now;
-            last = std::move(now);
-        }
-        return last;
-    }
-    void pointer_to(int x, int y)
-    {
-        xdotool(server,
-                "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
-    }
+    Image settled() { return e2e::settled(server.display(), window); }
+    void pointer_to(int x, int y) { e2e::pointer_to(server, window, x, y); }
 
     XServer server;
     FixtureRoot root;
@@ -80,21 +59,28 @@ TEST_F(AutopilotWindow, ButtonTwoOverAGalaxyFliesIntoIt)
     EXPECT_EQ(program->err().find("cannot reach"), std::string::npos) << program->err();
 }
 
+// Home gives back the start view, pixel for pixel: the root's, or the one
+// inside the start galaxy.
 TEST_F(AutopilotWindow, HomeGivesBackTheStartViewPixelForPixel)
 {
-    start({"-delay", "20", "-xrm",
-           "*screen1.translations: #override <KeyDown>g: setVelocity(1)\\n<KeyDown>Home: home()"});
-    ASSERT_TRUE(wait_until([&] { return path_ink(frame()) > 0; }, 10)) << program->err();
-    pointer_to(320, 240);
-    const Image first = settled();
-    // Off along a curve, into a galaxy or out of the root, and back at once.
-    pointer_to(420, 180);
-    xdotool(server, "keydown g");
-    usleep(1500000);
-    xdotool(server, "keyup g");
-    ASSERT_FALSE(same(frame(), first));
-    xdotool(server, "key Home");
-    EXPECT_TRUE(wait_until([&] { return same(frame(), first); }, 20)) << program->err();
+    for (const char *startGalaxy : {"", "/beta/inner"}) {
+        SCOPED_TRACE(startGalaxy);
+        start({"-delay", "20", "-xrm", std::string("*startGalaxy: ") + startGalaxy, "-xrm",
+               "*screen1.translations: #override <KeyDown>g: setVelocity(1)\\n<KeyDown>Home: home()"});
+        ASSERT_TRUE(wait_until([&] { return path_ink(frame()) > 0; }, 10)) << program->err();
+        pointer_to(320, 240);
+        const Image first = settled();
+        // Off along a curve, into a galaxy or out of the one it is in, and
+        // back at once.
+        pointer_to(420, 180);
+        xdotool(server, "keydown g");
+        usleep(1500000);
+        xdotool(server, "keyup g");
+        ASSERT_FALSE(same(frame(), first));
+        xdotool(server, "key Home");
+        EXPECT_TRUE(wait_until([&] { return same(frame(), first); }, 30)) << program->err();
+        program.reset();
+    }
 }
 
 TEST_F(AutopilotWindow, StartGalaxyStartsInsideAndMaxStarsShowsTheWholeDirectory)

@@ -80,6 +80,20 @@ protected:
         xdotool(server, "mousemove --window " + std::to_string(window) + " 320 240");
     }
     Image frame() { return grab(server.display(), window); }
+    // The path's ink once two readings in a row agree (0 when none does).
+    int steady_path_ink()
+    {
+        int last = 0;
+        const bool steady = wait_until(
+            [&] {
+                const int now = path_ink(frame());
+                const bool same = now == last;
+                last = now;
+                return same && now > 0;
+            },
+            20);
+        return steady ? last : 0;
+    }
     // The current galaxy's path in the info panel, as ink.
     int path_ink(const Image &img) const { return img.count_in(green, 260, 44, 639, 68); }
     // The line's top edge, drawn across the whole width while it is open.
@@ -102,6 +116,12 @@ protected:
         return -1;
     }
     void keys(const std::string &names) { xdotool(server, "key --window " + std::to_string(window) + " " + names); }
+    // Types the keys and waits until the line is open, or closed.
+    bool line_after(const std::string &names, bool open)
+    {
+        keys(names);
+        return wait_until([&] { return line_open(frame()) == open; }, 20);
+    }
 
     XServer server{1024, 768};
     FixtureRoot root;
@@ -116,22 +136,14 @@ TEST_F(FindLine, TypedNameFliesToTheBestResultAndQDoesNotQuit)
 {
     // The path the panel shows inside the target, as a start there draws it.
     start({"-xrm", "*startGalaxy: /data/share/doc/bash"});
-    int arrivedInk = 0;
-    ASSERT_TRUE(wait_until(
-        [&] {
-            const int now = path_ink(frame());
-            const bool same = now == arrivedInk;
-            arrivedInk = now;
-            return same && now > 0;
-        },
-        20));
+    const int arrivedInk = steady_path_ink();
+    ASSERT_GT(arrivedInk, 0);
     program.reset();
 
     start({"-xrm", kBind, "-xrm", "*startGalaxy: /data"});
     const int startInk = path_ink(frame());
     ASSERT_NE(startInk, arrivedInk);
-    keys("slash");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    ASSERT_TRUE(line_after("slash", true)) << program->err();
     // q and x go into the query, not to quit and the flying mode; erased again.
     keys("q x BackSpace BackSpace b a s h");
     // Two results, the exact name first (deeper than the prefix, found later).
@@ -150,24 +162,14 @@ TEST_F(FindLine, TypedNameFliesToTheBestResultAndQDoesNotQuit)
 TEST_F(FindLine, TheProfilesSlashAndCtrlFOpenIt)
 {
     start({"-navigator", "-xrm", "*faceName:", "-xrm", "*startGalaxy: /data/share/doc/bash"});
-    int arrivedInk = 0;
-    ASSERT_TRUE(wait_until(
-        [&] {
-            const int now = path_ink(frame());
-            const bool same = now == arrivedInk;
-            arrivedInk = now;
-            return same && now > 0;
-        },
-        20));
+    const int arrivedInk = steady_path_ink();
+    ASSERT_GT(arrivedInk, 0);
     program.reset();
 
     start({"-navigator", "-xrm", "*faceName:", "-xrm", "*startGalaxy: /data"});
-    keys("slash");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
-    keys("Escape");
-    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
-    keys("ctrl+f");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    ASSERT_TRUE(line_after("slash", true)) << program->err();
+    ASSERT_TRUE(line_after("Escape", false)) << program->err();
+    ASSERT_TRUE(line_after("ctrl+f", true)) << program->err();
     keys("b a s h");
     ASSERT_TRUE(wait_until([&] { return row_ink(frame(), 1) > 20; }, 60)) << program->err();
     keys("Return");
@@ -179,15 +181,11 @@ TEST_F(FindLine, EscapeClosesTheLineAndGivesTheBindingsBack)
     start({"-xrm", kBind});
     const Image closed = frame();
     ASSERT_FALSE(line_open(closed));
-    keys("slash");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
-    keys("Escape");
-    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
+    ASSERT_TRUE(line_after("slash", true)) << program->err();
+    ASSERT_TRUE(line_after("Escape", false)) << program->err();
     // The person's own binding survived: "/" opens the line again.
-    keys("slash");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
-    keys("Escape");
-    ASSERT_TRUE(wait_until([&] { return !line_open(frame()); }, 20)) << program->err();
+    ASSERT_TRUE(line_after("slash", true)) << program->err();
+    ASSERT_TRUE(line_after("Escape", false)) << program->err();
     // And q quits again.
     keys("q");
     EXPECT_EQ(program->wait_exit(20), 0) << program->err();
@@ -240,8 +238,7 @@ TEST_F(FindLine, TypesUtf8ChoosesAndErasesAWholeCharacter)
 {
     ASSERT_TRUE(map_eacute(server.display()));
     start({"-xrm", kBind, "-xrm", "*startGalaxy: /data/words"}, true, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
-    keys("slash");
-    ASSERT_TRUE(wait_until([&] { return line_open(frame()); }, 20)) << program->err();
+    ASSERT_TRUE(line_after("slash", true)) << program->err();
     keys("eacute");
     // The directory is walked whole in one frame: café and CAFÉ-notes, not cafe.
     Image img;

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "tests/support/fixture_binds.h"
+#include "tests/support/read_file.h"
 
 namespace e2e {
 
@@ -32,14 +33,6 @@ double now()
 {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string make_temp_dir(const char *prefix)
@@ -403,6 +396,29 @@ Box colour_box(const Image &image, std::uint32_t rgb, int y0, int y1)
                 b.bottom = std::max(b.bottom, y);
             }
     return b;
+}
+
+bool same(const Image &a, const Image &b)
+{
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+Image settled(Display *dpy, Window w)
+{
+    Image last = grab(dpy, w);
+    for (int i = 0; i < 100; ++i) {
+        usleep(300000);
+        Image now = grab(dpy, w);
+        if (same(now, last))
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+void pointer_to(const XServer &server, Window w, int x, int y)
+{
+    xdotool(server, "mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
 Image grab(Display *dpy, Window w)

@@ -102,6 +102,10 @@ struct Image {
     int count_in(std::uint32_t rgb, int x0, int y0, int x1, int y1) const;
 };
 Image grab(Display *dpy, Window w);
+bool same(const Image &a, const Image &b);
+// Grabs until two grabs 0.3 s apart agree (the view holds still), for 30 s
+// at the most; the last grab.
+Image settled(Display *dpy, Window w);
 
 // The bounding box of the pixels of one colour within the rows [y0, y1).
 struct Box {
@@ -129,6 +133,8 @@ bool resize_and_wait(Display *dpy, Window top, Window screen, int width, int hei
 
 // Runs xdotool with DISPLAY set to the server; returns its exit status.
 int xdotool(const XServer &server, const std::string &arguments);
+// Moves the pointer to (x, y) in the window.
+void pointer_to(const XServer &server, Window w, int x, int y);
 
 // Polls cond every 20 ms until it holds or the timeout passes.
 bool wait_until(const std::function<bool()> &cond, double timeoutSeconds);

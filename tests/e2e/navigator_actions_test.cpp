@@ -1,20 +1,18 @@
 // The navigator's actions and switches in the running program, bound and set
 // with -xrm over a small fixture universe: the help panel, copying the picked
-// path, running open's command, messages in the window, centring the cursor
-// when the pointer leaves, and home inside the start galaxy.
+// path, running open's command, messages in the window, and centring the
+// cursor when the pointer leaves.
 
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
-#include <dirent.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/zombies.h"
 
 namespace {
 
@@ -23,33 +21,6 @@ using namespace e2e;
 // Its name puts this galaxy on the line of sight at the start, under the
 // cursor in the window's centre: blanks, quotes and a semicolon in one name.
 const std::string kOddName = "zw 'a\";g";
-
-bool same(const Image &a, const Image &b)
-{
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-// Children of pid in state Z.
-int zombies_of(pid_t pid)
-{
-    int n = 0;
-    DIR *d = opendir("/proc");
-    while (const dirent *e = d != nullptr ? readdir(d) : nullptr) {
-        std::ifstream in(std::string("/proc/") + e->d_name + "/stat");
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string stat = s.str();
-        const std::size_t close = stat.rfind(')');
-        char state = 0;
-        int ppid = 0;
-        if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 &&
-            ppid == pid && state == 'Z')
-            ++n;
-    }
-    if (d != nullptr)
-        closedir(d);
-    return n;
-}
 
 class NavigatorActions : public testing::Test {
 protected:
@@ -77,23 +48,8 @@ protected:
     int panel_ink(const Image &img) { return img.count_in(rgb_of(server.display(), "yellow"), 40, 30, 599, 449); }
     // Message ink: the alert colour in the band above the window's bottom line.
     int message_ink(const Image &img) { return img.count_in(rgb_of(server.display(), "magenta"), 0, 340, 639, 479); }
-    Image settled()
-    {
-        Image last = frame();
-        for (int i = 0; i < 100; ++i) {
-            usleep(300000);
-            Image now = frame();
-            if (same(now, last))
-                return now;
-            last = std::move(now);
-        }
-        return last;
-    }
-    void pointer_to(int x, int y)
-    {
-        xdotool(server,
-                "mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
-    }
+    Image settled() { return e2e::settled(server.display(), window); }
+    void pointer_to(int x, int y) { e2e::pointer_to(server, window, x, y); }
     bool err_has(const std::string &text, double seconds = 20)
     {
         return wait_until([&] { return program->err().find(text) != std::string::npos; }, seconds);
@@ -243,7 +199,7 @@ TEST_F(NavigatorActions, OpenRunsItsCommandOnlyWithRunCommands)
     xdotool(server, "key y");
     EXPECT_TRUE(err_has("open: cannot run \"dirnaut-no-such-program\": No such file or directory\n")) << program->err();
     EXPECT_TRUE(wait_until([&] { return message_ink(frame()) > quiet + 100; }, 20));
-    EXPECT_EQ(zombies_of(program->pid()), 0);
+    EXPECT_EQ(zombie_children_of(program->pid()), 0);
     EXPECT_TRUE(program->running());
     EXPECT_NE(access(unrun.c_str(), F_OK), 0);
 }
@@ -299,22 +255,6 @@ TEST_F(NavigatorActions, CenterOnLeaveStopsTheTurningWhenThePointerLeaves)
         }
         program.reset();
     }
-}
-
-TEST_F(NavigatorActions, HomeWithAStartGalaxyReturnsInsideIt)
-{
-    start({"-xrm", "*startGalaxy: /beta/inner", "-xrm",
-           "*screen1.translations: #override <KeyDown>g: setVelocity(1)\\n<KeyDown>Home: home()"});
-    pointer_to(320, 240);
-    const Image first = settled();
-    pointer_to(420, 180);
-    xdotool(server, "keydown g");
-    usleep(1500000);
-    xdotool(server, "keyup g");
-    ASSERT_FALSE(same(frame(), first));
-    xdotool(server, "key Home");
-    pointer_to(320, 240);
-    EXPECT_TRUE(wait_until([&] { return same(frame(), first); }, 30)) << program->err();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ using namespace e2e;
 const std::string kNoDefaults = "XFILESEARCHPATH=/no-app-defaults/%N%C";
 const std::string kInstalled = "XFILESEARCHPATH=/app-defaults/%N%C:/app-defaults/%N";
 const std::string kTooMany100 = "scan_dir: too many stars: 100 in /\n";
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Profile : public testing::Test {
 protected:

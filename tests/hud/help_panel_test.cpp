@@ -11,6 +11,7 @@
 #include "hud/help_panel.h"
 #include "hud/window_message.h"
 #include "render/canvas.h"
+#include "tests/support/null_canvas.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Drawn {
     std::string text;
 };
 
-class MeasuringCanvas final : public Canvas {
+class MeasuringCanvas final : public NullCanvas {
 public:
     std::vector<Drawn> texts;
     std::vector<XRectangle> fills;
@@ -31,17 +32,7 @@ public:
         fills.push_back({static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(w),
                          static_cast<unsigned short>(h)});
     }
-    void fill_arc(GC, int, int, unsigned, unsigned) override {}
-    void draw_arc(GC, int, int, unsigned, unsigned) override {}
-    void fill_arcs(GC, XArc *, int) override {}
-    void draw_arcs(GC, XArc *, int) override {}
-    void draw_segments(GC, XSegment *, int) override {}
-    void fill_rectangles(GC, XRectangle *, int) override {}
-    void draw_points(GC, XPoint *, int) override {}
-    void draw_line(GC, int, int, int, int) override {}
-    void set_line_attributes(GC, unsigned, int, int, int) override {}
     void set_clip(GC, const XRectangle &area) override { clip = area; }
-    FontText text_form(XFontStruct *, const char *text, int length) override { return {text, nullptr, length}; }
     int text_width(const XFontStruct *, const FontText &t) override { return kGlyph * t.count; }
     void draw_text(GC, int x, int y, const FontText &t) override
     {

@@ -7,11 +7,12 @@
 
 #include "hud/search_line.h"
 #include "render/canvas.h"
+#include "tests/support/null_canvas.h"
 
 namespace {
 
 // Keeps the texts and outlines the line draws, measuring nothing.
-class TextCanvas final : public Canvas {
+class TextCanvas final : public NullCanvas {
 public:
     struct Text {
         GC gc;
@@ -27,22 +28,11 @@ public:
         fills.push_back({static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(w),
                          static_cast<unsigned short>(h)});
     }
-    void fill_arc(GC, int, int, unsigned, unsigned) override {}
-    void draw_arc(GC, int, int, unsigned, unsigned) override {}
-    void fill_arcs(GC, XArc *, int) override {}
-    void draw_arcs(GC, XArc *, int) override {}
     void draw_segments(GC gc, XSegment *s, int n) override
     {
         for (int i = 0; i < n; ++i)
             segments.emplace_back(gc, s[i]);
     }
-    void fill_rectangles(GC, XRectangle *, int) override {}
-    void draw_points(GC, XPoint *, int) override {}
-    void draw_line(GC, int, int, int, int) override {}
-    void set_line_attributes(GC, unsigned, int, int, int) override {}
-    void set_clip(GC, const XRectangle &) override {}
-    FontText text_form(XFontStruct *, const char *text, int length) override { return {text, nullptr, length}; }
-    int text_width(const XFontStruct *, const FontText &) override { return 0; }
     void draw_text(GC gc, int x, int y, const FontText &t) override
     {
         texts.push_back({gc, x, y, std::string(t.bytes, static_cast<std::size_t>(t.count))});

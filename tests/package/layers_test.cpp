@@ -35,7 +35,7 @@ std::vector<Include> includes_in(const std::string &folder)
         const std::string name = entry.path().filename().string();
         if (!name.ends_with(".cpp") && !name.ends_with(".h"))
             continue;
-        for (const std::string &line : package::lines_of(package::read_file(entry.path().string()))) {
+        for (const std::string &line : package::lines_of(read_file(entry.path().string()))) {
             std::smatch m;
             if (std::regex_search(line, m, quoted))
                 found.push_back({folder + "/" + name, m[1], m[2]});

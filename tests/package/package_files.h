@@ -12,19 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/read_file.h"
+
 namespace package {
 
 inline std::string source_path(const std::string &rel)
 {
     return std::string(DIRNAUT_SOURCE_DIR) + "/" + rel;
-}
-
-inline std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 inline std::vector<std::string> lines_of(const std::string &text)

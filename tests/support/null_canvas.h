@@ -4,8 +4,9 @@
 
 // A canvas that draws nothing and measures every text as 0 wide: the scene's
 // drawing runs frame by frame (marking galaxies for entry, posting scans,
-// picking) without a display.
-class NullCanvas final : public Canvas {
+// picking) without a display. Test canvases that keep some of what is drawn
+// start from it and override only that.
+class NullCanvas : public Canvas {
 public:
     void fill_rectangle(GC, int, int, unsigned, unsigned) override {}
     void fill_arc(GC, int, int, unsigned, unsigned) override {}
