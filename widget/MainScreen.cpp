@@ -23,6 +23,7 @@
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/held_input.h"
+#include "widget/pointer_watch.h"
 #include "widget/help.h"
 #include "widget/surfaces.h"
 
@@ -159,6 +160,7 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
         start_in_galaxy(ms, ms.startGalaxy);
     watch_held_input(neww);
+    watch_pointer(neww);
     if (ms.centerOnLeave)
         center_on_leave(neww);
 }

@@ -13,6 +13,7 @@
 #include "widget/MainScreen.h"
 #include "widget/idle_frame.h"
 #include "widget/lists.h"
+#include "widget/pointer_watch.h"
 #include "widget/surfaces.h"
 
 class Scanner;
@@ -108,8 +109,9 @@ struct MainScreenPart {
     double velocityOpArg;
     CursorOp cursorOp;
     double cursorOpArgX, cursorOpArgY;
-    Flight flight;    // modes, velocity, cursor offset and the viewpoint
-    Journey journey;  // a flyTo journey, while one is under way
+    Flight flight;         // modes, velocity, cursor offset and the viewpoint
+    PointerPlace pointer;  // where the pointer is, as its events tell
+    Journey journey;       // a flyTo journey, while one is under way
     Star *pickedStar;
     unsigned long universeGeneration;  // counts the request passes that changed the universe
     FrameKey drawnFrame;               // what the last drawn frame was drawn from

@@ -2,6 +2,7 @@
 
 #include "navigation/velocity_math.h"
 #include "widget/MainScreenP.h"
+#include "widget/pointer_watch.h"
 
 void velocity_set(Widget w, double x)
 {
@@ -31,12 +32,9 @@ void cursor_move_by(Widget w, double a, double b)
 {
     MainScreenPart &ms = screen_part(w);
     if (a == 0 && b == 0) {
-        // Follow the pointer. When it is on another screen the server reports
-        // no usable position, and the cursor keeps its previous offset.
-        Window root, child;
-        int rootX, rootY, x, y;
-        unsigned int mask;
-        if (XQueryPointer(XtDisplay(w), XtWindow(w), &root, &child, &rootX, &rootY, &x, &y, &mask)) {
+        // Follow the pointer. When it is on another screen the cursor keeps
+        // its previous offset.
+        if (int x, y; pointer_position(w, x, y)) {
             ms.flight.cursorDx = x - ms.view.centerX;
             ms.flight.cursorDy = y - ms.view.centerY;
         }

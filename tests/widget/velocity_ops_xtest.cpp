@@ -23,10 +23,12 @@ protected:
         screen_part(w).view.centerY = 240;
     }
     MainScreenPart &ms() { return screen_part(w); }
+    // Moves the pointer and dispatches what the server reports, as the
+    // program does before each frame.
     void warp(Window to, int x, int y)
     {
         XWarpPointer(app.display(), None, to, 0, 0, 0, 0, x, y);
-        XSync(app.display(), False);
+        app.process_pending();
     }
 
     e2e::XtApp app;
@@ -99,13 +101,13 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
         ASSERT_EQ(XScreenNumberOfScreen(XtScreen(w)), 0);
 
         XWarpPointer(dpy, None, XtWindow(w), 0, 0, 0, 0, 300, 200);
-        XSync(dpy, False);
+        app.process_pending();
         cursor_move_by(w, 0, 0);
         EXPECT_EQ(ms.flight.cursorDx, -20);
         EXPECT_EQ(ms.flight.cursorDy, -40);
 
         XWarpPointer(dpy, None, RootWindow(dpy, 1), 0, 0, 0, 0, 10, 10);
-        XSync(dpy, False);
+        app.process_pending();
         Window root, child;
         int rx, ry, x, y;
         unsigned mask;
@@ -116,7 +118,7 @@ TEST(CursorFollow, PointerOnAnotherScreenKeepsTheOffset)
 
         // Back on the widget's screen it follows again.
         XWarpPointer(dpy, None, XtWindow(w), 0, 0, 0, 0, 330, 250);
-        XSync(dpy, False);
+        app.process_pending();
         cursor_move_by(w, 0, 0);
         EXPECT_EQ(ms.flight.cursorDx, 10);
         EXPECT_EQ(ms.flight.cursorDy, 10);
