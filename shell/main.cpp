@@ -49,6 +49,6 @@ int main(int argc, char **argv)
     window_icon_advertise(toplevel);
     install_timer_wait(app, XtDisplay(screen));
     arm_frame_timer(XtWidgetToApplicationContext(screen), frame_interval(appData.delayTicks), tick_timeout, screen);
-    XtAppMainLoop(app);
+    run_event_loop(app, XtDisplay(screen));
     return 0;
 }

@@ -16,3 +16,7 @@ unsigned long frame_interval(int delayTicks);
 
 // The timer callback: one frame, then the timer is armed again.
 void tick_timeout(XtPointer clientData, XtIntervalId *id);
+
+// The program's main loop: whatever comes next (an event, the frame timer,
+// another input) is processed, and the loop waits when nothing has come.
+void run_event_loop(XtAppContext app, Display *dpy);

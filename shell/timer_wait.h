@@ -7,6 +7,9 @@
 // and over until the timer is due: a busy loop of up to a millisecond in every
 // frame, most of what an idle viewer costs. A block hook sleeps out that last
 // millisecond instead, and wakes as soon as the X connection has input.
+// The program's own loop goes further: when nothing is pending it sleeps
+// until the frame is due, to the microsecond, so that a frame at rest costs
+// one wake-up.
 
 // Arms the frame timer (the toolkit's XtAppAddTimeOut) and remembers when it
 // is due.
@@ -15,3 +18,9 @@ void arm_frame_timer(XtAppContext app, unsigned long interval, XtTimerCallbackPr
 // Installs the block hook that sleeps out the last millisecond before the
 // frame timer of dpy's application context is due.
 void install_timer_wait(XtAppContext app, Display *dpy);
+
+// Sleeps until the frame timer is due, or until the X connection has input,
+// after sending what was asked for. Called by the program's loop when nothing
+// is pending: the program adds no timer of its own beside the frame's, and
+// one the toolkit adds (a selection transfer's) fires at most a frame late.
+void wait_for_frame(Display *dpy);

@@ -1,10 +1,11 @@
-// The frame timer's wait: no busy loop before the timer is due, and the timer
-// still never fires early.
+// The frame timer's wait: no busy loop before the timer is due, in the
+// toolkit's wait or the program's loop, and the timer still never fires early.
 
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
 
+#include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/support/xt_app.h"
 
@@ -42,6 +43,8 @@ void fired(XtPointer data, XtIntervalId *)
     c.earliest = elapsed < c.earliest ? elapsed : c.earliest;
     if (++c.ticks < kTicks)
         arm(c);
+    else
+        XtAppSetExitFlag(c.app);
 }
 
 void arm(Counts &c)
@@ -63,6 +66,21 @@ TEST(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
     // wait, rounded down to whole milliseconds, spins in the last millisecond:
     // many rounds per frame (hundreds on a fast machine).
     EXPECT_LT(static_cast<double>(c.waits) / kTicks, 4.0);
+    EXPECT_GE(c.earliest, static_cast<double>(kInterval));
+}
+
+// The program's loop sleeps until the frame is due itself: the toolkit never
+// gets to wait (the block hook never runs), and one sleep ends at the frame.
+TEST(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitNeverWaits)
+{
+    e2e::XtApp app;
+    Counts c{app.context()};
+    install_timer_wait(app.context(), app.display());
+    XtAppAddBlockHook(app.context(), count_wait, &c);
+    arm(c);
+    run_event_loop(app.context(), app.display());
+    EXPECT_EQ(c.ticks, kTicks);
+    EXPECT_EQ(c.waits, 0);
     EXPECT_GE(c.earliest, static_cast<double>(kInterval));
 }
 
