@@ -1,6 +1,7 @@
 // Measures the search walk of the find() line against a bare walk of the
 // same tree: the entries per second each reads, in alternating rounds, and
-// what one frame's piece of the search (kSearchBudget entries) costs.
+// what one piece of the search (kSearchPiece entries, walked between two
+// looks for a newer query) costs.
 // Both read the same directories breadth-first and follow no link; the bare
 // walk only lists, the search also matches names and reads each
 // directory's permission bits as the universe does.
@@ -20,7 +21,7 @@
 
 #include "universe/scan_dir.h"
 #include "universe/search_walk.h"
-#include "widget/find_line.h"
+#include "universe/search_worker.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ SearchRun search_walk(const std::string &top, const std::string &query)
     SearchRun run{0, 0, {}};
     while (!search_done(walk)) {
         const Clock::time_point t0 = Clock::now();
-        run.entries += search_step(walk, kSearchBudget);
+        run.entries += search_step(walk, kSearchPiece);
         run.callSeconds.push_back(seconds_since(t0));
     }
     run.found = walk.found;
@@ -122,7 +123,7 @@ int main(int argc, char **argv)
                 search.median, search.max);
     std::printf("search / bare (medians): %.2f\n", search.median / bare.median);
     // The largest pieces are the ones the scheduler interrupted: p99 shows how rare they are.
-    std::printf("one frame's piece (%d entries): us min %.0f median %.0f p99 %.0f max %.0f over %zu pieces\n",
-                kSearchBudget, call.min, call.median, call.p99, call.max, callMicros.size());
+    std::printf("one piece (%d entries): us min %.0f median %.0f p99 %.0f max %.0f over %zu pieces\n", kSearchPiece,
+                call.min, call.median, call.p99, call.max, callMicros.size());
     return 0;
 }

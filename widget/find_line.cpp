@@ -29,7 +29,9 @@ const char *current_galaxy_path(const MainScreenPart &ms)
 // A new query walks anew from the galaxy the viewer is in.
 void restart(MainScreenPart &ms, FindLine &line)
 {
-    search_start(line.walk, current_galaxy_path(ms), line.query, star_limit(ms.maxStars), getuid());
+    line.search.start(current_galaxy_path(ms), line.query, star_limit(ms.maxStars), getuid());
+    line.shown = SearchProgress{};
+    line.shown.done = false;
     line.chosen = 0;
     ++line.generation;
 }
@@ -37,8 +39,8 @@ void restart(MainScreenPart &ms, FindLine &line)
 void close_line(FindLine &line)
 {
     line.open = false;
-    search_stop(line.walk);
-    line.walk.best.clear();
+    line.search.stop();
+    line.shown = SearchProgress{};
     ++line.generation;
 }
 
@@ -46,7 +48,7 @@ void close_line(FindLine &line)
 // when nothing was flown to.
 bool fly_to_chosen(MainScreenPart &ms, const FindLine &line)
 {
-    const auto &best = line.walk.best;
+    const auto &best = line.shown.best;
     if (line.chosen < 0 || static_cast<std::size_t>(line.chosen) >= best.size())
         return false;
     const SearchHit &hit = best[static_cast<std::size_t>(line.chosen)];
@@ -127,7 +129,7 @@ void key_press(MainScreenPart &ms, FindLine &line, XKeyEvent &event)
         return;
     case XK_Down:
     case XK_KP_Down:
-        if (static_cast<std::size_t>(line.chosen) + 1 < line.walk.best.size())
+        if (static_cast<std::size_t>(line.chosen) + 1 < line.shown.best.size())
             ++line.chosen;
         ++line.generation;
         return;
@@ -192,18 +194,16 @@ void find_open(Widget w)
 void find_frame(MainScreenPart &ms)
 {
     FindLine *line = ms.find;
-    if (line == nullptr || !line->open || search_done(line->walk))
+    if (line == nullptr || !line->open || line->shown.done)
         return;
-    const long found = line->walk.found;
-    search_step(line->walk, kSearchBudget);
-    if (line->walk.found != found || search_done(line->walk))
+    if (line->search.progress(line->shown))
         ++line->generation;
 }
 
 void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas)
 {
     const SearchLinePens pens{ms.pens.backgroundGC, ms.hud.infoGC, ms.hud.cursorGC, ms.hud.infoFont};
-    const SearchLineView view{&line.query, &line.walk.best, line.chosen, line.walk.found, !search_done(line.walk)};
+    const SearchLineView view{&line.query, &line.shown.best, line.chosen, line.shown.found, !line.shown.done};
     draw_search_line(canvas, pens, ms.view, view);
 }
 
@@ -220,7 +220,6 @@ void find_destroy(MainScreenPart &ms)
     FindLine *line = ms.find;
     if (line == nullptr)
         return;
-    search_stop(line->walk);
     if (line->ic != nullptr)
         XDestroyIC(line->ic);
     if (line->im != nullptr)

@@ -3,29 +3,26 @@
 // The search line in the widget: find() opens it; while it is open every
 // key goes to it (an event handler at the head of the widget's list takes
 // the key events before the translation manager sees them, so the person's
-// translations stay as they are and the pointer still steers); each frame
-// walks a bounded piece of the search and draws the line.
+// translations stay as they are and the pointer still steers); the search
+// walks on a thread of its own, and each frame takes what it found so far
+// and draws the line.
 
 #include <X11/Intrinsic.h>
 
 #include <string>
 
-#include "universe/search_walk.h"
+#include "universe/search_worker.h"
 
 class Canvas;
 struct MainScreenPart;
-
-// Entries the search walks per frame: bench/search_bench measures a piece of
-// this size at about two milliseconds at worst on a busy machine with a warm
-// cache, and /usr's 200,000 entries in some 400 frames.
-constexpr int kSearchBudget = 500;
 
 // Lives as long as the widget once find() first runs (a plain pointer in
 // MainScreenPart, freed by destroy).
 struct FindLine {
     bool open = false;
     std::string query;
-    SearchWalk walk;
+    SearchWorker search;
+    SearchProgress shown;  // what the frames show of the search
     int chosen = 0;
     // Counts the changes of what the line shows: the frame's idle test
     // redraws when it moves.
@@ -36,7 +33,7 @@ struct FindLine {
 
 // The find() action's work: opens the line with an empty query.
 void find_open(Widget w);
-// One frame's piece of the walk.
+// Takes what the search found since the last frame.
 void find_frame(MainScreenPart &ms);
 // Draws the open line over the frame.
 void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas);

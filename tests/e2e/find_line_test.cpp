@@ -240,7 +240,7 @@ TEST_F(FindLine, TypesUtf8ChoosesAndErasesAWholeCharacter)
     start({"-xrm", kBind, "-xrm", "*startGalaxy: /data/words"}, true, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     ASSERT_TRUE(line_after("slash", true)) << program->err();
     keys("eacute");
-    // The directory is walked whole in one frame: café and CAFÉ-notes, not cafe.
+    // The directory is walked whole: café and CAFÉ-notes, not cafe.
     Image img;
     ASSERT_TRUE(wait_until(
         [&] {

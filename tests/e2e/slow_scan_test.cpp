@@ -1,7 +1,8 @@
 // Directories that take their time: the program's status calls for the
-// entries of the galaxies in /a are held (by a library loaded into it) until the test lets
-// them through. The window goes on drawing and answering meanwhile; `q` ends
-// the program at once; let through, the galaxy's stars appear.
+// entries of the galaxies in /a (and, for the search, the opening of those
+// galaxies) are held by a library loaded into it until the test lets them
+// through. The window goes on drawing and answering meanwhile; `q` ends the
+// program at once; let through, the galaxy's stars appear.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         std::filesystem::copy_file(DIRNAUT_HOLD_LIBRARY, root.path() + "/.hold/hold_stat.so");
     }
 
-    void start(std::vector<std::string> args)
+    void start(std::vector<std::string> args, const std::vector<std::string> &env = {})
     {
         const char *asan = std::getenv("ASAN_OPTIONS");
         // Started inside /a: its galaxies look big and are read at once.
@@ -47,6 +48,7 @@ protected:
                        // The hold library comes before a sanitizer build's runtime.
                        "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
                            ":detect_leaks=0:verify_asan_link_order=0"};
+        options.env.insert(options.env.end(), env.begin(), env.end());
         program = std::make_unique<Program>(server, options);
         window = program->screen_window();
         ASSERT_NE(window, 0u) << program->err();
@@ -119,6 +121,25 @@ TEST_F(SlowScan, ANegativeWaitHoldsTheFrameUntilTheScanEnds)
     let_through();
     EXPECT_TRUE(shows([&](const Image &img) { return tapes(img) == 0; })) << program->err();
     EXPECT_TRUE(program->running());
+}
+
+// The search line walks into a galaxy whose opening is held: the search
+// waits on its own thread, the window goes on answering, and q still quits.
+TEST_F(SlowScan, TheWindowAnswersWhileTheSearchIsStuck)
+{
+    start({"-delay", "20", "-xrm", "*screen1.translations: #override <KeyDown>slash: find()"},
+          {"DIRNAUT_HOLD_OPEN=/.search-held"});
+    ASSERT_TRUE(shows([&](const Image &img) { return tapes(img) > 20; })) << program->err();
+    xdotool(server, "key slash");
+    xdotool(server, "type --delay 50 alpha");
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(root.path() + "/.search-held"); }, 20))
+        << "the search never reached the held galaxies";
+    // Escape closes the line and m hides the tapes: both take frames.
+    xdotool(server, "key Escape");
+    xdotool(server, "key m");
+    EXPECT_TRUE(shows([&](const Image &img) { return tapes(img) == 0; })) << program->err();
+    xdotool(server, "key q");
+    EXPECT_EQ(program->wait_exit(20), 0) << program->err();
 }
 
 }  // namespace

@@ -53,13 +53,23 @@ void arm(Counts &c)
     arm_frame_timer(c.app, kInterval, fired, &c);
 }
 
-TEST(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
-{
+// The frame timer armed with the waits installed and every round of the
+// toolkit's own wait counted.
+class TimerWait : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        install_timer_wait(app.context(), app.display());
+        XtAppAddBlockHook(app.context(), count_wait, &c);
+        arm(c);
+    }
+
     e2e::XtApp app;
     Counts c{app.context()};
-    install_timer_wait(app.context(), app.display());
-    XtAppAddBlockHook(app.context(), count_wait, &c);
-    arm(c);
+};
+
+TEST_F(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
+{
     while (c.ticks < kTicks)
         XtAppProcessEvent(app.context(), XtIMAll);
     // A round waits until the timer is due or X input comes. The toolkit's own
@@ -71,13 +81,8 @@ TEST(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
 
 // The program's loop sleeps until the frame is due itself: the toolkit never
 // gets to wait (the block hook never runs), and one sleep ends at the frame.
-TEST(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitNeverWaits)
+TEST_F(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitNeverWaits)
 {
-    e2e::XtApp app;
-    Counts c{app.context()};
-    install_timer_wait(app.context(), app.display());
-    XtAppAddBlockHook(app.context(), count_wait, &c);
-    arm(c);
     run_event_loop(app.context(), app.display());
     EXPECT_EQ(c.ticks, kTicks);
     EXPECT_EQ(c.waits, 0);
