@@ -44,8 +44,10 @@ void publish(State &s, unsigned long job, const SearchWalk &walk)
 }
 
 // The thread: waits for a query, walks it piece by piece, publishes after
-// every piece that found something and at the end.
-void run(std::shared_ptr<State> state, SearchWorker::StepFunction step)
+// every piece that found something and at the end. The thread keeps its own
+// copy of the state pointer (std::thread copies its arguments), so the state
+// outlives a worker dropped while the thread is stuck.
+void run(const std::shared_ptr<State> &state, SearchWorker::StepFunction step)
 {
     State &s = *state;
     std::unique_lock lock(s.mutex);
