@@ -36,13 +36,13 @@ void tick_timeout(XtPointer clientData, XtIntervalId *)
 
 // The toolkit's own main loop asks whether anything is pending once for each
 // kind of input, and its wait, in whole milliseconds, wakes before the frame
-// is due and then again. Here one look finds nothing pending, and one sleep
-// lasts until the frame is due or input comes.
+// is due and then again. Here one sleep lasts until the frame is due or input
+// comes, and the toolkit then processes what came (waiting itself only when
+// nothing had).
 void run_event_loop(XtAppContext app, Display *dpy)
 {
     do {
-        if (XtAppPending(app) == 0)
-            wait_for_frame(dpy);
+        wait_for_frame(dpy);
         XtAppProcessEvent(app, XtIMAll);
     } while (XtAppGetExitFlag(app) == False);
 }

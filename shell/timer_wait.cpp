@@ -79,8 +79,10 @@ void wait_for_frame(Display *dpy)
 {
     if (!DIRNAUT_TIMER_WAIT)
         return;
-    // What the handlers asked for goes out before the sleep.
-    XFlush(dpy);
+    // What the handlers and the frame asked for goes out before the sleep,
+    // and events that came in meanwhile are dispatched first.
+    if (XEventsQueued(dpy, QueuedAfterFlush) > 0)
+        return;
     // A clock that jumped back leaves more than the interval; the toolkit's
     // own wait copes with that.
     sleep_until_due(dpy, frameTimer.interval);

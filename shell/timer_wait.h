@@ -7,7 +7,7 @@
 // and over until the timer is due: a busy loop of up to a millisecond in every
 // frame, most of what an idle viewer costs. A block hook sleeps out that last
 // millisecond instead, and wakes as soon as the X connection has input.
-// The program's own loop goes further: when nothing is pending it sleeps
+// The program's own loop goes further: when no event has come in it sleeps
 // until the frame is due, to the microsecond, so that a frame at rest costs
 // one wake-up.
 
@@ -19,8 +19,9 @@ void arm_frame_timer(XtAppContext app, unsigned long interval, XtTimerCallbackPr
 // frame timer of dpy's application context is due.
 void install_timer_wait(XtAppContext app, Display *dpy);
 
-// Sleeps until the frame timer is due, or until the X connection has input,
-// after sending what was asked for. Called by the program's loop when nothing
-// is pending: the program adds no timer of its own beside the frame's, and
-// one the toolkit adds (a selection transfer's) fires at most a frame late.
+// Sends what was asked for and, unless events have come in, sleeps until the
+// frame timer is due or the X connection has input. Called by the program's
+// loop before each round of the toolkit's: the program adds no timer of its
+// own beside the frame's, and one the toolkit adds (a selection transfer's)
+// fires at most a frame late.
 void wait_for_frame(Display *dpy);

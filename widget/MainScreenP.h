@@ -117,6 +117,7 @@ struct MainScreenPart {
     FrameKey drawnFrame;               // what the last drawn frame was drawn from
     unsigned long framesDrawn;         // counts the frames drawn (not skipped at rest)
     unsigned long framesSent;          // counts those sent to the server (not repeating the last)
+    unsigned long requestsFlushed;     // the connection's next request number after the last frame's flush
     Boolean messageShown;              // a message lies over the window until the next frame
     WindowMessage windowMessage;       // the line drawn over the frames for a while
     const Star *noticedGalaxy;         // the current galaxy once its cut was told (or it was whole)

@@ -122,5 +122,11 @@ void frame_tick(Widget w)
     if (hook.changed)
         ++ms.universeGeneration;
     notice_cut_galaxy(ms);
-    XFlush(dpy);
+    // What the frame asked for goes out now; a frame that asked for nothing
+    // (at rest, or repeating the last) spares the look at the connection
+    // that a flush makes.
+    if (XNextRequest(dpy) != ms.requestsFlushed) {
+        XFlush(dpy);
+        ms.requestsFlushed = XNextRequest(dpy);
+    }
 }
