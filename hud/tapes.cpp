@@ -1,7 +1,5 @@
 #include "hud/tapes.h"
 
-#include <cstdio>
-
 namespace {
 
 // Division and remainder rounding down, so that a very wide tape (half range
@@ -60,9 +58,21 @@ int tape_tick_length(int tapeAngle)
     return tape_tick_labelled(tapeAngle) ? kLongTick : kShortTick;
 }
 
+// Written out by hand: a tape's labels are drawn every frame, and a printf
+// costs several times the rest of a label.
 int tape_label(char (&text)[kTapeLabelSize], int tapeAngle)
 {
-    return std::snprintf(text, sizeof text, "%d", floor_mod(tapeAngle, 360));
+    int value = floor_mod(tapeAngle, 360);  // 0 to 359
+    char digits[3];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = 0; i < n; ++i)
+        text[i] = digits[n - 1 - i];
+    text[n] = '\0';
+    return n;
 }
 
 int heading_label_x(int tickX, int textWidth)

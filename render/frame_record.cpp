@@ -1,31 +1,21 @@
 #include "render/frame_record.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "render/cover_map.h"
 #include "render/paints.h"
 
 namespace {
 
-bool same_arc(const XArc &a, const XArc &b)
+// The lists hold X's plain records of 16-bit fields, without padding, so two
+// lists are equal when their bytes are.
+template <typename T>
+bool same_list(const std::vector<T> &a, const std::vector<T> &b)
 {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.angle1 == b.angle1 &&
-           a.angle2 == b.angle2;
-}
-
-bool same_segment(const XSegment &a, const XSegment &b)
-{
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
-bool same_rect(const XRectangle &a, const XRectangle &b)
-{
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-bool same_point(const XPoint &a, const XPoint &b)
-{
-    return a.x == b.x && a.y == b.y;
+    static_assert(std::has_unique_object_representations_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 }  // namespace
@@ -201,20 +191,13 @@ bool FrameRecord::same_requests(const FrameRecord &other) const
     auto same = [](const Request &a, const Request &b) {
         return a.op == b.op && a.gc == b.gc && std::equal(a.v, a.v + 4, b.v) && a.count == b.count;
     };
-    auto sameByte = [](char a, char b) { return a == b; };
-    auto sameGlyph = [](const XChar2b &a, const XChar2b &b) { return a.byte1 == b.byte1 && a.byte2 == b.byte2; };
     auto sameFaceGlyph = [](const FaceGlyph &a, const FaceGlyph &b) {
         return a.face == b.face && a.glyph == b.glyph && a.x == b.x && a.y == b.y;
     };
     // The lists and texts follow the requests in order, so equal requests
     // and equal lists mean equal frames.
     return std::equal(requests_.begin(), requests_.end(), other.requests_.begin(), other.requests_.end(), same) &&
-           std::equal(arcs_.begin(), arcs_.end(), other.arcs_.begin(), other.arcs_.end(), same_arc) &&
-           std::equal(segments_.begin(), segments_.end(), other.segments_.begin(), other.segments_.end(),
-                      same_segment) &&
-           std::equal(rects_.begin(), rects_.end(), other.rects_.begin(), other.rects_.end(), same_rect) &&
-           std::equal(points_.begin(), points_.end(), other.points_.begin(), other.points_.end(), same_point) &&
-           std::equal(bytes_.begin(), bytes_.end(), other.bytes_.begin(), other.bytes_.end(), sameByte) &&
-           std::equal(wide_.begin(), wide_.end(), other.wide_.begin(), other.wide_.end(), sameGlyph) &&
+           same_list(arcs_, other.arcs_) && same_list(segments_, other.segments_) && same_list(rects_, other.rects_) &&
+           same_list(points_, other.points_) && same_list(bytes_, other.bytes_) && same_list(wide_, other.wide_) &&
            std::equal(glyphs_.begin(), glyphs_.end(), other.glyphs_.begin(), other.glyphs_.end(), sameFaceGlyph);
 }
