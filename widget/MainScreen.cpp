@@ -23,8 +23,8 @@
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/held_input.h"
-#include "widget/pointer_watch.h"
 #include "widget/help.h"
+#include "widget/pointer_watch.h"
 #include "widget/surfaces.h"
 
 namespace {
