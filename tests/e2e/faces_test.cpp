@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/script_names.h"
 
 namespace {
 
@@ -38,25 +39,6 @@ constexpr char kBackground[] = "rgb:0/0/2";
 constexpr char kLabelColour[] = "rgb:ff/c0/40";
 // Large enough that no two labels of the fixture touch.
 constexpr int kWidth = 1600, kHeight = 1200;
-
-struct Name {
-    std::string bytes;
-    std::u32string chars;  // as the face draws it
-};
-
-const std::vector<Name> &names()
-{
-    static const std::vector<Name> list = {
-        {"caf\xc3\xa9", U"caf\u00e9"},
-        {"\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac",
-         U"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
-        {"\xd0\x9a\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0",
-         U"\u041a\u0438\u0440\u0438\u043b\u043b\u0438\u0446\u0430"},
-        {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", U"\u65e5\u672c\u8a9e"},
-        {"\xff\xfe", U"\u00ff\u00fe"},  // not UTF-8: its bytes as Latin-1
-    };
-    return list;
-}
 
 // Every colour the program draws besides the labels and the info panel is
 // the background's, so that each anti-aliased label lies on the background
@@ -265,7 +247,7 @@ class Faces : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const Name &n : names())
+        for (const ScriptName &n : script_names())
             root.mkdir(n.bytes);
     }
 
@@ -320,10 +302,10 @@ TEST_F(Faces, LabelsAndThePickedLineAreTheFacesGlyphsAntiAliased)
     start(server, {"-xrm", std::string("*faceName: ") + kFace});
     const std::uint32_t background = rgb_of(dpy, kBackground), label = rgb_of(dpy, kLabelColour);
     std::vector<Patch> patches;
-    for (const Name &n : names())
+    for (const ScriptName &n : script_names())
         patches.push_back(pen.draw(n.chars, kLabelColour));
 
-    std::vector<XPoint> at(names().size());
+    std::vector<XPoint> at(script_names().size());
     const bool all = wait_until(
         [&] {
             const Image img = grab(dpy, window);
@@ -349,11 +331,11 @@ TEST_F(Faces, LabelsAndThePickedLineAreTheFacesGlyphsAntiAliased)
     EXPECT_EQ(warnings(program->err()), 0) << program->err();
 
     // The info panel names the star under the cursor in the face as well.
-    for (std::size_t i : {std::size_t{1}, std::size_t{3}}) {
+    for (std::size_t i : {std::size_t{2}, std::size_t{4}}) {  // Greek, Japanese
         xdotool(server, "mousemove --window " + std::to_string(window) + " " + std::to_string(at[i].x + 4) + " " +
                             std::to_string(at[i].y - 3));
-        const Patch unscanned = pen.draw(U"> " + names()[i].chars + U"/", "green");
-        const Patch scanned = pen.draw(U"> " + names()[i].chars + U"/ (0 files)", "green");
+        const Patch unscanned = pen.draw(U"> " + script_names()[i].chars + U"/", "green");
+        const Patch scanned = pen.draw(U"> " + script_names()[i].chars + U"/ (0 files)", "green");
         EXPECT_TRUE(wait_until(
             [&] {
                 const Image img = grab(dpy, window);
@@ -361,7 +343,7 @@ TEST_F(Faces, LabelsAndThePickedLineAreTheFacesGlyphsAntiAliased)
                        find_patch(img, scanned, background).size() == 1;
             },
             30))
-            << names()[i].bytes;
+            << script_names()[i].bytes;
     }
 }
 

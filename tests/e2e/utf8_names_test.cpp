@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/script_names.h"
 
 namespace {
 
@@ -24,26 +25,6 @@ constexpr char kLabelColour[] = "rgb:ff/c0/40";
 // A window large enough that no two labels of the fixture touch.
 constexpr int kWidth = 1200, kHeight = 900;
 
-struct Name {
-    std::string bytes;
-    std::vector<unsigned> codes;  // its characters; empty when it is not UTF-8
-};
-
-const std::vector<Name> &names()
-{
-    static const std::vector<Name> list = {
-        {"caf\xc3\xa9", {'c', 'a', 'f', 0xE9}},
-        {"na\xc3\xafve", {'n', 'a', 0xEF, 'v', 'e'}},
-        {"\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac",
-         {0x395, 0x3BB, 0x3BB, 0x3B7, 0x3BD, 0x3B9, 0x3BA, 0x3AC}},
-        {"\xd0\x9a\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0",
-         {0x41A, 0x438, 0x440, 0x438, 0x43B, 0x43B, 0x438, 0x446, 0x430}},
-        {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", {0x65E5, 0x672C, 0x8A9E}},
-        {"\xff\xfe", {}},
-    };
-    return list;
-}
-
 // A text as the test expects it drawn: bytes, or two-byte characters.
 struct Drawn {
     std::string bytes;
@@ -53,16 +34,16 @@ struct Drawn {
 
 // prefix + name + suffix, the name as characters when `asCharacters` (in the
 // font's encoding: UCS-2, or Latin-1 with '?' for the rest) and a UTF-8 name.
-Drawn expected(const Name &n, bool asCharacters, bool isoFont, const std::string &prefix = "",
+Drawn expected(const ScriptName &n, bool asCharacters, bool isoFont, const std::string &prefix = "",
                const std::string &suffix = "")
 {
     Drawn d;
-    if (!asCharacters || n.codes.empty()) {
+    if (!asCharacters || !n.utf8) {
         d.bytes = prefix + n.bytes + suffix;
         return d;
     }
     std::vector<unsigned> codes(prefix.begin(), prefix.end());
-    codes.insert(codes.end(), n.codes.begin(), n.codes.end());
+    codes.insert(codes.end(), n.chars.begin(), n.chars.end());
     codes.insert(codes.end(), suffix.begin(), suffix.end());
     d.isWide = isoFont;
     for (unsigned c : codes) {
@@ -166,7 +147,7 @@ class Utf8Names : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const Name &n : names())
+        for (const ScriptName &n : script_names())
             root.mkdir(n.bytes);
     }
 
@@ -201,7 +182,7 @@ protected:
         const std::uint32_t background = rgb_of(server.display(), "rgb:0/0/2");
         std::vector<Drawn> texts;
         std::vector<Ink> inks;
-        for (const Name &n : names()) {
+        for (const ScriptName &n : script_names()) {
             texts.push_back(expected(n, run.utf8, run.isoFont));
             inks.push_back(ink_of(server.display(), font_, texts.back()));
         }
@@ -219,7 +200,7 @@ protected:
                 return true;
             },
             10);
-        if (result.size() != names().size()) {
+        if (result.size() != script_names().size()) {
             // Say which labels were not found exactly once.
             const Image img = frame();
             for (std::size_t i = 0; i < inks.size(); ++i)
@@ -232,7 +213,7 @@ protected:
 
     // Stops the view, puts the cursor on a label's anchor and waits for the
     // info panel to name that galaxy (scanned or not) at its fixed place.
-    bool picked_line_shows(const Setting &run, const Name &n, const Label &label)
+    bool picked_line_shows(const Setting &run, const ScriptName &n, const Label &label)
     {
         const std::string w = std::to_string(window);
         // At the centre the cursor steers nowhere.
@@ -267,19 +248,19 @@ TEST_F(Utf8Names, InAUtf8LocaleLabelsAndThePickedLineShowTheCharacters)
         const Setting utf8{true, isoFont}, c{false, isoFont};
         start(c);
         const std::vector<Label> bytes = labels(c);
-        ASSERT_EQ(bytes.size(), names().size()) << "labels as bytes";
+        ASSERT_EQ(bytes.size(), script_names().size()) << "labels as bytes";
         stop();
 
         start(utf8);
         const std::vector<Label> chars = labels(utf8);
-        ASSERT_EQ(chars.size(), names().size()) << "labels as characters";
-        for (std::size_t i = 0; i < names().size(); ++i) {
+        ASSERT_EQ(chars.size(), script_names().size()) << "labels as characters";
+        for (std::size_t i = 0; i < script_names().size(); ++i) {
             // The stars stand where their bytes put them; each label is
             // centred on what is drawn.
             EXPECT_EQ(chars[i].origin.y, bytes[i].origin.y) << i;
             EXPECT_EQ(chars[i].origin.x + chars[i].width / 2, bytes[i].origin.x + bytes[i].width / 2) << i;
         }
-        EXPECT_TRUE(picked_line_shows(utf8, names()[0], chars[0]));
+        EXPECT_TRUE(picked_line_shows(utf8, script_names()[0], chars[0]));
         if (isoFont) {
             // The open report writes the path's own bytes.
             xdotool(server, "key o");
@@ -297,8 +278,8 @@ TEST_F(Utf8Names, InTheCLocaleThePickedLineShowsTheBytes)
     const Setting c{false, true};
     start(c);
     const std::vector<Label> bytes = labels(c);
-    ASSERT_EQ(bytes.size(), names().size());
-    EXPECT_TRUE(picked_line_shows(c, names()[0], bytes[0]));
+    ASSERT_EQ(bytes.size(), script_names().size());
+    EXPECT_TRUE(picked_line_shows(c, script_names()[0], bytes[0]));
 }
 
 }  // namespace
