@@ -185,7 +185,8 @@ XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeo
 void Destroy(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
-    frame_timer_remove(ms.frameTimer);  // no frame fires on the freed record
+    // No frame fires on the freed record.
+    frame_timer_remove(ms.frameTimer);
     surfaces_resize(w);  // drops the pixmap and every GC
     autopilot_stop(ms.journey, ms.flight);
     scene_destroy(ms.scene);

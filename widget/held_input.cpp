@@ -51,7 +51,8 @@ void watch_held_input(Widget w)
 {
     XtAddEventHandler(w, StructureNotifyMask | LeaveWindowMask, False, guarded<HeldInputLost, kHeldInputLost>, w);
     if (Widget shell = XtParent(w); shell != nullptr)
-        XtAddEventHandler(shell, FocusChangeMask | StructureNotifyMask, False, guarded<HeldInputLost, kHeldInputLost>, w);
+        XtAddEventHandler(shell, FocusChangeMask | StructureNotifyMask, False, guarded<HeldInputLost, kHeldInputLost>,
+                          w);
 }
 
 void center_on_leave(Widget w)

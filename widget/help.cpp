@@ -36,8 +36,8 @@ std::string printed_translations(Widget w)
     if (w->core.tm.translations == nullptr)
         return {};
     // Freed also when the copy below fails.
-    const std::unique_ptr<char, void (*)(char *)> text(
-        _XtPrintXlations(w, w->core.tm.translations, nullptr, True), XtFree);
+    const std::unique_ptr<char, void (*)(char *)> text(_XtPrintXlations(w, w->core.tm.translations, nullptr, True),
+                                                       XtFree);
     if (text == nullptr)
         return {};
     // A table that prints no line comes back without its terminating NUL:

@@ -81,8 +81,8 @@ TEST(FrameTimer, AnotherWidgetsFramesRunOnAfterOneIsDestroyed)
     ASSERT_EQ(screen_part(first).framesDrawn, 3u);
 
     Widget shell = XtVaAppCreateShell("dirnaut", "Dirnaut", applicationShellWidgetClass, app.display(), nullptr);
-    Widget second =
-        XtVaCreateManagedWidget("screen1", mainScreenWidgetClass, shell, XtNwidth, 64, XtNheight, 48, nullptr);
+    Widget second = XtVaCreateManagedWidget("screen1", mainScreenWidgetClass, shell, XtNwidth, 64, XtNheight, 48,
+                                            nullptr);
     XtRealizeWidget(shell);
     screen_part(second).flight.cursorDx = 100;
     start_frames(second, 0);
