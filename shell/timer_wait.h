@@ -11,16 +11,16 @@
 // until the frame is due, to the microsecond, so that a frame at rest costs
 // one wake-up.
 
-// The frame timer is the widget's: these ask it (next_frame_due) when
-// its next frame is due.
+// The frame timer is the widget's: these ask it when its next frame is due
+// (next_frame_due).
 
 // Installs the block hook that sleeps out the last millisecond before the
 // screen's next frame is due; the hook goes with the screen.
 void install_timer_wait(XtAppContext app, Widget screen);
 
 // Sends what was asked for and, unless events have come in, sleeps until the
-// screen's next frame is due or the X connection has input. Called by the program's
-// loop before each round of the toolkit's: the program adds no timer of its
+// screen's next frame is due or the X connection has input. Called by the
+// program's loop before each round of the toolkit's: the program adds no timer of its
 // own beside the frame's, and one the toolkit adds (a selection transfer's)
 // fires at most a frame late.
 void wait_for_frame(Widget screen);
