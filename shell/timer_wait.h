@@ -20,7 +20,7 @@ void install_timer_wait(XtAppContext app, Widget screen);
 
 // Sends what was asked for and, unless events have come in, sleeps until the
 // screen's next frame is due or the X connection has input. Called by the
-// program's loop before each round of the toolkit's: the program adds no timer of its
-// own beside the frame's, and one the toolkit adds (a selection transfer's)
-// fires at most a frame late.
+// program's loop before each round of the toolkit's: the program adds no
+// timer of its own beside the frame's, and one the toolkit adds (a selection
+// transfer's) fires at most a frame late.
 void wait_for_frame(Widget screen);

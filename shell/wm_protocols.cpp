@@ -1,5 +1,4 @@
 #include "shell/wm_protocols.h"
-#include "base/guarded.h"
 
 // The toolkit's private header comes before the widget classes' ones.
 #include <X11/IntrinsicP.h>
@@ -10,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "base/guarded.h"
 
 namespace {
 
