@@ -26,10 +26,10 @@
 
 #include "shell/options.h"
 #include "shell/tick.h"
-#include "shell/timer_wait.h"
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
+#include "widget/frame_timer.h"
 
 namespace {
 
@@ -42,17 +42,19 @@ void old_tick(XtPointer data, XtIntervalId *)
 {
     Widget w = static_cast<Widget>(data);
     frame_tick(w);
-    arm_frame_timer(XtWidgetToApplicationContext(w), frame_interval(appData.delayTicks), old_tick, data);
+    XtAppAddTimeOut(XtWidgetToApplicationContext(w), frame_interval(appData.delayTicks), old_tick, data);
 }
 
 bool roundOver = false;
 bool woken = false;
 
-// Ends a round: the frame after this arms a timer that is never due.
-void end_round(XtPointer, XtIntervalId *)
+// Ends a round: the widget's frames stop, and the old loop's frame after this
+// arms a timer that is never due.
+void end_round(XtPointer data, XtIntervalId *)
 {
     roundOver = true;
     appData.delayTicks = 1 << 30;
+    stop_frames(static_cast<Widget>(data));
 }
 
 // The main loop hands back only events: once the round is over, a message to
@@ -104,8 +106,11 @@ Rates run_round(XtAppContext app, Widget w, pid_t server, bool before)
     const unsigned long first = ms.framesDrawn;
     const auto start = std::chrono::steady_clock::now();
     const double cpu0 = client_cpu() + process_cpu(server);
-    XtAppAddTimeOut(app, static_cast<unsigned long>(kRoundSeconds * 1000), end_round, nullptr);
-    arm_frame_timer(app, 0, before ? old_tick : tick_timeout, w);
+    XtAppAddTimeOut(app, static_cast<unsigned long>(kRoundSeconds * 1000), end_round, w);
+    if (before)
+        XtAppAddTimeOut(app, 0, old_tick, w);
+    else
+        start_frames(w, 0);
     while (!(roundOver && woken)) {
         XEvent ev;
         XtAppNextEvent(app, &ev);

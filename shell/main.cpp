@@ -47,8 +47,8 @@ int main(int argc, char **argv)
     XtRealizeWidget(toplevel);
     wm_advertise(toplevel);
     window_icon_advertise(toplevel);
-    install_timer_wait(app, XtDisplay(screen));
-    arm_frame_timer(XtWidgetToApplicationContext(screen), frame_interval(appData.delayTicks), tick_timeout, screen);
-    run_event_loop(app, XtDisplay(screen));
+    install_timer_wait(app, screen);
+    start_frames(screen, appData.delayTicks);
+    run_event_loop(app, screen);
     return 0;
 }

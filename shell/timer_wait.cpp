@@ -1,9 +1,13 @@
 #include "shell/timer_wait.h"
 
+#include <X11/StringDefs.h>
 #include <poll.h>
 #include <sys/time.h>
 
 #include <ctime>
+
+#include "base/guarded.h"
+#include "widget/MainScreen.h"
 
 #ifndef DIRNAUT_TIMER_WAIT
 #define DIRNAUT_TIMER_WAIT 1
@@ -14,15 +18,6 @@ namespace {
 constexpr long kMicrosPerSecond = 1000000;
 constexpr long kLastMillisecond = 1000;  // microseconds
 
-// The frame timer's due time on the toolkit's clock (the time of day), taken
-// just after the toolkit took its own, so never earlier than the toolkit's;
-// and the interval it was armed with.
-struct FrameTimer {
-    timeval due;    // before any arming: long past
-    long interval;  // microseconds
-};
-FrameTimer frameTimer{};
-
 long micros_until(const timeval &due)
 {
     timeval now;
@@ -30,14 +25,14 @@ long micros_until(const timeval &due)
     return (due.tv_sec - now.tv_sec) * kMicrosPerSecond + (due.tv_usec - now.tv_usec);
 }
 
-// Sleeps until the frame timer is due or the connection has input, when that
-// is at most `longest` microseconds away. Events already read from the
-// connection are dispatched at once.
-void sleep_until_due(Display *dpy, long longest)
+// Sleeps until the frame is due or the connection has input, when that is at
+// most `longest` microseconds away. Events already read from the connection
+// are dispatched at once.
+void sleep_until_due(Display *dpy, const timeval &due, long longest)
 {
     if (XEventsQueued(dpy, QueuedAlready) > 0)
         return;
-    const long left = micros_until(frameTimer.due);
+    const long left = micros_until(due);
     if (left <= 0 || left > longest)
         return;
     pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
@@ -49,41 +44,39 @@ void sleep_until_due(Display *dpy, long longest)
 // than a millisecond and is left to the toolkit as well.
 void wait_out_last_millisecond(XtPointer clientData)
 {
-    sleep_until_due(static_cast<Display *>(clientData), kLastMillisecond - 1);
+    Widget screen = static_cast<Widget>(clientData);
+    sleep_until_due(XtDisplay(screen), next_frame_due(screen).due, kLastMillisecond - 1);
 }
+
+void remove_block_hook(Widget, XtPointer hook, XtPointer)
+{
+    XtRemoveBlockHook(reinterpret_cast<XtBlockHookId>(hook));
+}
+
+constexpr char kTimerWait[] = "timer wait", kTimerWaitEnd[] = "timer wait removal";
 
 }  // namespace
 
-void arm_frame_timer(XtAppContext app, unsigned long interval, XtTimerCallbackProc proc, XtPointer data)
+void install_timer_wait(XtAppContext app, Widget screen)
 {
-    XtAppAddTimeOut(app, interval, proc, data);
-    frameTimer.interval = static_cast<long>(interval) * 1000;
-    timeval &due = frameTimer.due;
-    gettimeofday(&due, nullptr);
-    const unsigned long seconds = interval / 1000;
-    due.tv_sec += static_cast<time_t>(seconds);
-    due.tv_usec += static_cast<suseconds_t>((interval - seconds * 1000) * 1000);
-    if (due.tv_usec >= kMicrosPerSecond) {
-        due.tv_usec -= kMicrosPerSecond;
-        ++due.tv_sec;
-    }
+    if (!DIRNAUT_TIMER_WAIT)
+        return;
+    const XtBlockHookId hook = XtAppAddBlockHook(app, guarded<wait_out_last_millisecond, kTimerWait>, screen);
+    XtAddCallback(screen, XtNdestroyCallback, guarded<remove_block_hook, kTimerWaitEnd>,
+                  reinterpret_cast<XtPointer>(hook));
 }
 
-void install_timer_wait(XtAppContext app, Display *dpy)
-{
-    if (DIRNAUT_TIMER_WAIT)
-        XtAppAddBlockHook(app, wait_out_last_millisecond, dpy);
-}
-
-void wait_for_frame(Display *dpy)
+void wait_for_frame(Widget screen)
 {
     if (!DIRNAUT_TIMER_WAIT)
         return;
     // What the handlers and the frame asked for goes out before the sleep,
     // and events that came in meanwhile are dispatched first.
+    Display *dpy = XtDisplay(screen);
     if (XEventsQueued(dpy, QueuedAfterFlush) > 0)
         return;
     // A clock that jumped back leaves more than the interval; the toolkit's
     // own wait copes with that.
-    sleep_until_due(dpy, frameTimer.interval);
+    const FrameDue next = next_frame_due(screen);
+    sleep_until_due(dpy, next.due, next.interval);
 }

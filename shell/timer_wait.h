@@ -11,17 +11,16 @@
 // until the frame is due, to the microsecond, so that a frame at rest costs
 // one wake-up.
 
-// Arms the frame timer (the toolkit's XtAppAddTimeOut) and remembers when it
-// is due.
-void arm_frame_timer(XtAppContext app, unsigned long interval, XtTimerCallbackProc proc, XtPointer data);
+// The frame timer is the widget's: these ask it when its next frame is due
+// (next_frame_due).
 
 // Installs the block hook that sleeps out the last millisecond before the
-// frame timer of dpy's application context is due.
-void install_timer_wait(XtAppContext app, Display *dpy);
+// screen's next frame is due; the hook goes with the screen.
+void install_timer_wait(XtAppContext app, Widget screen);
 
 // Sends what was asked for and, unless events have come in, sleeps until the
-// frame timer is due or the X connection has input. Called by the program's
-// loop before each round of the toolkit's: the program adds no timer of its
-// own beside the frame's, and one the toolkit adds (a selection transfer's)
-// fires at most a frame late.
-void wait_for_frame(Display *dpy);
+// screen's next frame is due or the X connection has input. Called by the
+// program's loop before each round of the toolkit's: the program adds no
+// timer of its own beside the frame's, and one the toolkit adds (a selection
+// transfer's) fires at most a frame late.
+void wait_for_frame(Widget screen);

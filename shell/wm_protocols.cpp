@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/guarded.h"
+
 namespace {
 
 Atom atom(Display *dpy, const char *name)
@@ -83,8 +85,11 @@ void AnswerPing(Widget w, XtPointer, XEvent *event, Boolean *)
 }
 
 char nQuit[] = "quit";
-XtActionsRec shellActions[] = {{nQuit, ShellQuit}};
+XtActionsRec shellActions[] = {{nQuit, guarded<ShellQuit, nQuit>}};
 char closeTranslation[] = "<Message>WM_PROTOCOLS: quit()";
+
+constexpr char kAnswerPing[] = "ping answer", kWindowDestroyed[] = "window destroy watch",
+               kWindowError[] = "window error handler";
 
 }  // namespace
 
@@ -106,7 +111,7 @@ bool wm_is_ping(Display *dpy, const XEvent *event)
 
 void wm_answer_pings(Widget toplevel)
 {
-    XtAddEventHandler(toplevel, NoEventMask, True, AnswerPing, nullptr);
+    XtAddEventHandler(toplevel, NoEventMask, True, guarded<AnswerPing, kAnswerPing>, nullptr);
 }
 
 void wm_bind_close(XtAppContext app, Widget toplevel)
@@ -117,9 +122,9 @@ void wm_bind_close(XtAppContext app, Widget toplevel)
 
 void wm_exit_on_destroy(Widget toplevel)
 {
-    XtAddEventHandler(toplevel, StructureNotifyMask, False, WindowDestroyed, nullptr);
+    XtAddEventHandler(toplevel, StructureNotifyMask, False, guarded<WindowDestroyed, kWindowDestroyed>, nullptr);
     watchedShell = toplevel;
-    otherErrors = XSetErrorHandler(window_error);
+    otherErrors = XSetErrorHandler(guarded<window_error, kWindowError>);
 }
 
 void wm_advertise(Widget toplevel)

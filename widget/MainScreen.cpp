@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/guarded.h"
 #include "navigation/flight.h"
 #include "navigation/viewpoint.h"
 #include "render/faces.h"
@@ -22,6 +23,7 @@
 #include "widget/copy_path.h"
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
+#include "widget/frame_tick.h"
 #include "widget/held_input.h"
 #include "widget/help.h"
 #include "widget/pointer_watch.h"
@@ -117,9 +119,9 @@ static_assert(kDefaultMaxStars == 256, "the maxStars resource's default text");
 
 void ClassInitialize()
 {
-    XtSetTypeConverter(XtRString, XtRPixelList, CvtStringToPixelList, const_cast<XtConvertArgList>(colorConvertArgs), 2,
-                       XtCacheAll, nullptr);
-    XtSetTypeConverter(XtRString, XtRFontStructList, CvtStringToFontStructList,
+    XtSetTypeConverter(XtRString, XtRPixelList, guarded<CvtStringToPixelList, XtRPixelList>,
+                       const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
+    XtSetTypeConverter(XtRString, XtRFontStructList, guarded<CvtStringToFontStructList, XtRFontStructList>,
                        const_cast<XtConvertArgList>(colorConvertArgs), 2, XtCacheAll, nullptr);
 }
 
@@ -183,6 +185,8 @@ XtGeometryResult QueryGeometry(Widget w, XtWidgetGeometry *intended, XtWidgetGeo
 void Destroy(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
+    // No frame fires on the freed record.
+    frame_timer_remove(ms.frameTimer);
     surfaces_resize(w);  // drops the pixmap and every GC
     autopilot_stop(ms.journey, ms.flight);
     scene_destroy(ms.scene);
@@ -207,6 +211,51 @@ void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attributes)
     (*simpleWidgetClass->core_class.realize)(w, mask, attributes);
 }
 
+// A widget half made cannot draw: a failure to make it ends the program, as
+// the allocation failures above do, but through the toolkit's own error.
+void InitializeOrExit(Widget request, Widget neww, ArgList args, Cardinal *numArgs)
+{
+    if (!run_guarded("MainScreen initialize", [&] { Initialize(request, neww, args, numArgs); }))
+        XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot initialize the widget");
+}
+
+// The toolkit's loop runs a due timer before it reads the next event and then
+// hands back a single event, so with frames back to back (delay 0) input
+// would wait behind ever more frames. Every event already waiting is
+// dispatched before the frame instead, at any delay. One look at the
+// connection per frame: what arrives meanwhile is the next frame's.
+void dispatch_pending(Widget w)
+{
+    Display *dpy = XtDisplay(w);
+    if (XEventsQueued(dpy, QueuedAfterReading) == 0)
+        return;
+    while (XEventsQueued(dpy, QueuedAlready) > 0)
+        XtAppProcessEvent(XtWidgetToApplicationContext(w), XtIMXEvent);
+}
+
+// One frame, then the timer again. A frame that fails partway is skipped,
+// and may have left the pixmap half drawn: the next one draws and sends
+// whole.
+void FrameTimeout(XtPointer data, XtIntervalId *)
+{
+    Widget w = static_cast<Widget>(data);
+    MainScreenPart &ms = screen_part(w);
+    ms.frameTimer.id = 0;  // fired: the toolkit has let go of it
+    if (!run_guarded("frame", [w] {
+            dispatch_pending(w);
+            frame_tick(w);
+        })) {
+        forget_frame(ms.drawnFrame);
+        if (ms.frames != nullptr)
+            ms.frames->lastSent = false;
+    }
+    frame_timer_arm(ms.frameTimer, XtWidgetToApplicationContext(w), FrameTimeout, w);
+}
+
+constexpr char kClassInitialize[] = "MainScreen class initialize", kRealize[] = "MainScreen realize",
+               kDestroy[] = "MainScreen destroy", kResize[] = "MainScreen resize", kExpose[] = "MainScreen expose",
+               kQueryGeometry[] = "MainScreen query geometry";
+
 char className[] = "MainScreen";
 
 }  // namespace
@@ -216,12 +265,12 @@ MainScreenClassRec mainScreenClassRec = {
         /* superclass            */ reinterpret_cast<WidgetClass>(&simpleClassRec),
         /* class_name            */ className,
         /* widget_size           */ sizeof(MainScreenRec),
-        /* class_initialize      */ ClassInitialize,
+        /* class_initialize      */ guarded<ClassInitialize, kClassInitialize>,
         /* class_part_initialize */ nullptr,
         /* class_inited          */ False,
-        /* initialize            */ Initialize,
+        /* initialize            */ InitializeOrExit,
         /* initialize_hook       */ nullptr,
-        /* realize               */ Realize,
+        /* realize               */ guarded<Realize, kRealize>,
         /* actions               */ mainScreenActions,
         /* num_actions           */ mainScreenActionCount,
         /* resources             */ resources,
@@ -231,9 +280,9 @@ MainScreenClassRec mainScreenClassRec = {
         /* compress_exposure     */ XtExposeCompressSeries,
         /* compress_enterleave   */ True,
         /* visible_interest      */ False,
-        /* destroy               */ Destroy,
-        /* resize                */ surfaces_resize,
-        /* expose                */ surfaces_expose,
+        /* destroy               */ guarded<Destroy, kDestroy>,
+        /* resize                */ guarded<surfaces_resize, kResize>,
+        /* expose                */ guarded<surfaces_expose, kExpose>,
         /* set_values            */ nullptr,
         /* set_values_hook       */ nullptr,
         /* set_values_almost     */ XtInheritSetValuesAlmost,
@@ -242,7 +291,7 @@ MainScreenClassRec mainScreenClassRec = {
         /* version               */ XtVersion,
         /* callback_private      */ nullptr,
         /* tm_table              */ defaultTranslations,
-        /* query_geometry        */ QueryGeometry,
+        /* query_geometry        */ guarded<QueryGeometry, kQueryGeometry, XtGeometryNo>,
         /* display_accelerator   */ XtInheritDisplayAccelerator,
         /* extension             */ nullptr,
     },
@@ -258,3 +307,24 @@ MainScreenClassRec mainScreenClassRec = {
 };
 
 WidgetClass mainScreenWidgetClass = reinterpret_cast<WidgetClass>(&mainScreenClassRec);
+
+void start_frames(Widget w, int delayMs)
+{
+    FrameTimer &timer = screen_part(w).frameTimer;
+    frame_timer_remove(timer);
+    timer.interval = frame_interval(delayMs);
+    frame_timer_arm(timer, XtWidgetToApplicationContext(w), FrameTimeout, w);
+}
+
+void stop_frames(Widget w)
+{
+    frame_timer_remove(screen_part(w).frameTimer);
+}
+
+FrameDue next_frame_due(Widget w)
+{
+    const FrameTimer &timer = screen_part(w).frameTimer;
+    if (timer.id == 0)
+        return {};
+    return {timer.due, static_cast<long>(timer.interval) * 1000};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <X11/Intrinsic.h>
+#include <sys/time.h>
 
 // MainScreen widget: the universe view of dirnaut.
 //
@@ -133,3 +134,21 @@ typedef struct _MainScreenClassRec *MainScreenWidgetClass;
 typedef struct _MainScreenRec *MainScreenWidget;
 
 extern WidgetClass mainScreenWidgetClass;
+
+// Frames: the first one delayMs from now, and each after it delayMs after the
+// last one ended, so the frame period is the frame's own time plus the delay
+// (a negative delay counts as 0). The widget keeps its timer and removes it
+// when it is destroyed.
+void start_frames(Widget w, int delayMs);
+
+// No frame until start_frames again.
+void stop_frames(Widget w);
+
+// When the widget's next frame is due, on the time of day, and the pause
+// between frames in microseconds: what the program's loop sleeps until.
+// Long past while no frame is armed.
+struct FrameDue {
+    timeval due;
+    long interval;
+};
+FrameDue next_frame_due(Widget w);

@@ -11,6 +11,7 @@
 #include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
 #include "widget/MainScreen.h"
+#include "widget/frame_timer.h"
 #include "widget/idle_frame.h"
 #include "widget/lists.h"
 #include "widget/pointer_watch.h"
@@ -122,6 +123,7 @@ struct MainScreenPart {
     WindowMessage windowMessage;       // the line drawn over the frames for a while
     const Star *noticedGalaxy;         // the current galaxy once its cut was told (or it was whole)
     Boolean homeRequested;             // home() into the start galaxy, applied after the request pass
+    FrameTimer frameTimer;             // armed by start_frames and by every frame, removed by destroy
 };
 
 static_assert(std::is_trivially_copyable_v<MainScreenPart>);

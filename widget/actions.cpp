@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "base/guarded.h"
 #include "base/template_text.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
@@ -223,26 +224,28 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
 
 }  // namespace
 
+// Each behind the boundary that keeps an exception out of the toolkit: a
+// failed action is reported by its name and ignored.
 XtActionsRec mainScreenActions[] = {
-    {nSetVelocity, SetVelocity},
-    {nAddVelocity, AddVelocity},
-    {nBrake, Brake},
-    {nMoveCursorTo, MoveCursorTo},
-    {nMoveCursor, MoveCursor},
-    {nReposition, Reposition},
-    {nChangeFlyingMode, ChangeFlyingMode},
-    {nToggleShowing, ToggleShowing},
-    {nOpen, Open},
-    {nGetInfo, Nothing},
-    {nAutopilot, Autopilot},
-    {nStop, Nothing},
-    {nFreeze, Freeze},
-    {nAlert, Alert},
-    {nQuit, Quit},
-    {nFlyTo, FlyTo},
-    {nHome, Home},
-    {nFind, Find},
-    {nHelp, Help},
-    {nCopyPath, CopyPath},
+    {nSetVelocity, guarded<SetVelocity, nSetVelocity>},
+    {nAddVelocity, guarded<AddVelocity, nAddVelocity>},
+    {nBrake, guarded<Brake, nBrake>},
+    {nMoveCursorTo, guarded<MoveCursorTo, nMoveCursorTo>},
+    {nMoveCursor, guarded<MoveCursor, nMoveCursor>},
+    {nReposition, guarded<Reposition, nReposition>},
+    {nChangeFlyingMode, guarded<ChangeFlyingMode, nChangeFlyingMode>},
+    {nToggleShowing, guarded<ToggleShowing, nToggleShowing>},
+    {nOpen, guarded<Open, nOpen>},
+    {nGetInfo, guarded<Nothing, nGetInfo>},
+    {nAutopilot, guarded<Autopilot, nAutopilot>},
+    {nStop, guarded<Nothing, nStop>},
+    {nFreeze, guarded<Freeze, nFreeze>},
+    {nAlert, guarded<Alert, nAlert>},
+    {nQuit, guarded<Quit, nQuit>},
+    {nFlyTo, guarded<FlyTo, nFlyTo>},
+    {nHome, guarded<Home, nHome>},
+    {nFind, guarded<Find, nFind>},
+    {nHelp, guarded<Help, nHelp>},
+    {nCopyPath, guarded<CopyPath, nCopyPath>},
 };
 const Cardinal mainScreenActionCount = XtNumber(mainScreenActions);

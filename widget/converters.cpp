@@ -61,12 +61,7 @@ template <typename List, typename Element>
 Boolean convert_list(Display *dpy, XtTypeConverter converter, XrmValuePtr args, Cardinal numArgs, XrmValuePtr from,
                      XrmValuePtr to, const char *typeName, Element *List::*array)
 {
-    std::vector<Element> items;
-    try {  // nothing may throw back into the toolkit
-        items = convert_items<Element>(dpy, converter, args, numArgs, from);
-    } catch (...) {
-        items.clear();
-    }
+    const std::vector<Element> items = convert_items<Element>(dpy, converter, args, numArgs, from);
     auto *list = items.empty() ? nullptr : static_cast<List *>(std::malloc(sizeof(List)));
     auto *elements = list == nullptr ? nullptr : static_cast<Element *>(std::malloc(items.size() * sizeof(Element)));
     if (elements == nullptr) {

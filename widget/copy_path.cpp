@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/guarded.h"
 #include "base/text_encoding.h"
 #include "navigation/route.h"
 #include "universe/star.h"
@@ -64,6 +65,8 @@ Boolean Convert(Widget w, Atom *, Atom *target, Atom *type, XtPointer *value, un
 // for Destroy to free.
 void Lose(Widget, Atom *) {}
 
+constexpr char kConvert[] = "selection request", kLose[] = "selection loss";
+
 }  // namespace
 
 char *path_to_copy(Widget w)
@@ -96,8 +99,9 @@ void copy_path(Widget w, const XEvent *event)
                       : event != nullptr && (event->type == ButtonPress || event->type == ButtonRelease)
                           ? event->xbutton.time
                           : XtLastTimestampProcessed(XtDisplay(w));
-    const bool primary = XtOwnSelection(w, XA_PRIMARY, time, Convert, Lose, nullptr);
-    const bool clipboard = XtOwnSelection(w, XA_CLIPBOARD(XtDisplay(w)), time, Convert, Lose, nullptr);
+    const bool primary = XtOwnSelection(w, XA_PRIMARY, time, guarded<Convert, kConvert>, guarded<Lose, kLose>, nullptr);
+    const bool clipboard = XtOwnSelection(w, XA_CLIPBOARD(XtDisplay(w)), time, guarded<Convert, kConvert>,
+                                          guarded<Lose, kLose>, nullptr);
     if (primary || clipboard) {
         const std::string message = std::string("Copied ") + text;
         show_window_message(ms, message.c_str());

@@ -10,6 +10,7 @@
 
 #include <new>
 
+#include "base/guarded.h"
 #include "base/query_edit.h"
 #include "hud/search_line.h"
 #include "universe/scan_dir.h"
@@ -171,6 +172,8 @@ void open_input_method(Widget w, FindLine &line)
         XSetICFocus(line.ic);
 }
 
+constexpr char kTakeKeys[] = "search line key";
+
 }  // namespace
 
 void find_open(Widget w)
@@ -180,7 +183,8 @@ void find_open(Widget w)
         ms.find = new (std::nothrow) FindLine;
         if (ms.find == nullptr)
             return;
-        XtInsertEventHandler(w, KeyPressMask | KeyReleaseMask, False, take_keys, nullptr, XtListHead);
+        XtInsertEventHandler(w, KeyPressMask | KeyReleaseMask, False, guarded<take_keys, kTakeKeys>, nullptr,
+                             XtListHead);
         open_input_method(w, *ms.find);
     }
     FindLine &line = *ms.find;

@@ -1,5 +1,6 @@
 #include "widget/held_input.h"
 
+#include "base/guarded.h"
 #include "widget/MainScreenP.h"
 #include "widget/velocity_ops.h"
 
@@ -32,6 +33,8 @@ void PointerLeft(Widget, XtPointer client, XEvent *event, Boolean *)
     ms.cursorOpArgY = 0;
 }
 
+constexpr char kHeldInputLost[] = "held input watch", kPointerLeft[] = "centre on leave";
+
 }  // namespace
 
 void release_held_input(Widget w)
@@ -46,12 +49,13 @@ void release_held_input(Widget w)
 
 void watch_held_input(Widget w)
 {
-    XtAddEventHandler(w, StructureNotifyMask | LeaveWindowMask, False, HeldInputLost, w);
+    XtAddEventHandler(w, StructureNotifyMask | LeaveWindowMask, False, guarded<HeldInputLost, kHeldInputLost>, w);
     if (Widget shell = XtParent(w); shell != nullptr)
-        XtAddEventHandler(shell, FocusChangeMask | StructureNotifyMask, False, HeldInputLost, w);
+        XtAddEventHandler(shell, FocusChangeMask | StructureNotifyMask, False, guarded<HeldInputLost, kHeldInputLost>,
+                          w);
 }
 
 void center_on_leave(Widget w)
 {
-    XtAddEventHandler(w, LeaveWindowMask, False, PointerLeft, w);
+    XtAddEventHandler(w, LeaveWindowMask, False, guarded<PointerLeft, kPointerLeft>, w);
 }

@@ -3,8 +3,11 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
+#include "base/guarded.h"
 #include "hud/bindings.h"
 #include "widget/MainScreenP.h"
 
@@ -24,22 +27,24 @@ void KeyWhileOpen(Widget w, XtPointer, XEvent *event, Boolean *continueToDispatc
     *continueToDispatch = False;
 }
 
+constexpr char kKeyWhileOpen[] = "help panel key";
+
 }  // namespace
 
 std::string printed_translations(Widget w)
 {
     if (w->core.tm.translations == nullptr)
         return {};
-    String text = _XtPrintXlations(w, w->core.tm.translations, nullptr, True);
+    // Freed also when the copy below fails.
+    const std::unique_ptr<char, void (*)(char *)> text(_XtPrintXlations(w, w->core.tm.translations, nullptr, True),
+                                                       XtFree);
     if (text == nullptr)
         return {};
     // A table that prints no line comes back without its terminating NUL:
     // read no further than the block the toolkit allocated.
-    const std::size_t room = malloc_usable_size(text);
-    const std::size_t n = strnlen(text, room);
-    std::string out = n < room ? std::string(text, n) : std::string();
-    XtFree(text);
-    return out;
+    const std::size_t room = malloc_usable_size(text.get());
+    const std::size_t n = strnlen(text.get(), room);
+    return n < room ? std::string(text.get(), n) : std::string();
 }
 
 void help_toggle(Widget w)
@@ -49,11 +54,12 @@ void help_toggle(Widget w)
         help_close(w);
         return;
     }
-    ms.help = new (std::nothrow) HelpText;
+    // The lines first: a failure to make them leaves the panel closed.
+    std::vector<HelpLine> lines = help_lines(parse_bindings(printed_translations(w)), ms.runCommands != False);
+    ms.help = new (std::nothrow) HelpText{std::move(lines)};
     if (ms.help == nullptr)
         return;
-    ms.help->lines = help_lines(parse_bindings(printed_translations(w)), ms.runCommands != False);
-    XtInsertEventHandler(w, KeyPressMask, False, KeyWhileOpen, nullptr, XtListHead);
+    XtInsertEventHandler(w, KeyPressMask, False, guarded<KeyWhileOpen, kKeyWhileOpen>, nullptr, XtListHead);
 }
 
 void help_close(Widget w)
@@ -61,7 +67,7 @@ void help_close(Widget w)
     MainScreenPart &ms = screen_part(w);
     if (ms.help == nullptr)
         return;
-    XtRemoveEventHandler(w, KeyPressMask, False, KeyWhileOpen, nullptr);
+    XtRemoveEventHandler(w, KeyPressMask, False, guarded<KeyWhileOpen, kKeyWhileOpen>, nullptr);
     delete ms.help;
     ms.help = nullptr;
 }

@@ -59,3 +59,8 @@ void remember_frame(FrameKey &drawn, const FrameKey &now)
     drawn.restable = now.restable;
     std::memcpy(drawn.bytes, now.bytes, now.size);
 }
+
+void forget_frame(FrameKey &drawn)
+{
+    drawn.restable = false;
+}

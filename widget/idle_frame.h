@@ -52,3 +52,7 @@ bool frame_is_idle(const FrameKey &drawn, const FrameKey &now, bool messageShown
 
 // Keeps the key of a frame that is being drawn.
 void remember_frame(FrameKey &drawn, const FrameKey &now);
+
+// The frame drawn last may not have reached the window whole (it failed
+// partway): the next frame is drawn whatever its key.
+void forget_frame(FrameKey &drawn);

@@ -1,5 +1,6 @@
 #include "widget/pointer_watch.h"
 
+#include "base/guarded.h"
 #include "widget/MainScreenP.h"
 
 namespace {
@@ -44,15 +45,17 @@ void ForgetPointer(Widget, XtPointer client, XEvent *, Boolean *)
     screen_part(static_cast<Widget>(client)).pointer.known = False;
 }
 
+constexpr char kTrackPointer[] = "pointer watch", kForgetPointer[] = "pointer watch on moves";
+
 }  // namespace
 
 void watch_pointer(Widget w)
 {
-    XtAddEventHandler(w, PointerMotionMask | EnterWindowMask | LeaveWindowMask | ButtonReleaseMask, False, TrackPointer,
-                      nullptr);
-    XtAddEventHandler(w, StructureNotifyMask, False, ForgetPointer, w);
+    XtAddEventHandler(w, PointerMotionMask | EnterWindowMask | LeaveWindowMask | ButtonReleaseMask, False,
+                      guarded<TrackPointer, kTrackPointer>, nullptr);
+    XtAddEventHandler(w, StructureNotifyMask, False, guarded<ForgetPointer, kForgetPointer>, w);
     if (Widget shell = XtParent(w); shell != nullptr)
-        XtAddEventHandler(shell, StructureNotifyMask, False, ForgetPointer, w);
+        XtAddEventHandler(shell, StructureNotifyMask, False, guarded<ForgetPointer, kForgetPointer>, w);
 }
 
 bool pointer_position(Widget w, int &x, int &y)

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/guarded.h"
 #include "hud/draw.h"
 #include "render/faces.h"
 #include "render/fonts.h"
@@ -91,6 +92,8 @@ int pixmap_error(Display *dpy, XErrorEvent *error)
     return pixmapWatch->others != nullptr ? pixmapWatch->others(dpy, error) : 0;
 }
 
+constexpr char kPixmapError[] = "pixmap error handler";
+
 // None when the server cannot make a pixmap of this size. Two round trips,
 // made only when the surfaces are built.
 Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned height, unsigned depth)
@@ -98,7 +101,7 @@ Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned 
     XSync(dpy, False);  // earlier errors go to the usual handlers
     PixmapWatch watch{NextRequest(dpy), false, nullptr};
     pixmapWatch = &watch;
-    watch.others = XSetErrorHandler(pixmap_error);
+    watch.others = XSetErrorHandler(guarded<pixmap_error, kPixmapError>);
     const Pixmap pixmap = XCreatePixmap(dpy, win, width, height, depth);
     XSync(dpy, False);
     XSetErrorHandler(watch.others);

@@ -6,8 +6,6 @@
 
 #include <X11/IntrinsicP.h>
 
-#include "shell/tick.h"
-#include "shell/timer_wait.h"
 #include "tests/support/xt_app.h"
 #include "widget/MainScreenP.h"
 
@@ -35,8 +33,7 @@ TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
 
     // The view turns, so every frame draws and copies to the window.
     screen_part(w).flight.cursorDx = 100;
-    appData.delayTicks = 0;
-    arm_frame_timer(app.context(), 0, tick_timeout, w);
+    start_frames(w, 0);
 
     int worst = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -56,10 +53,6 @@ TEST(FrameLoop, AtDelayZeroEveryWaitingEventIsDispatchedBeforeTheNextFrame)
     }
     EXPECT_EQ(worst, 0);
     EXPECT_EQ(dispatched, kFrames * kEventsPerFrame);
-
-    // The last frame arms a timer that is never due within the test.
-    appData.delayTicks = 1 << 30;
-    XtAppProcessEvent(app.context(), XtIMTimer);
     XCloseDisplay(other);
 }
 

@@ -8,19 +8,21 @@
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/support/xt_app.h"
+#include "widget/MainScreenP.h"
 
 namespace {
 
-constexpr unsigned long kInterval = 50;  // the default frame delay, ms
+constexpr int kInterval = 50;  // the default frame delay, ms
 constexpr int kTicks = 20;
 
 struct Counts {
     XtAppContext app;
     int waits = 0;  // rounds in which the toolkit was about to wait
     int ticks = 0;
-    double earliest = 1e9;  // shortest time from arming to firing, ms
-    timeval armed{};
+    double earliest = 1e9;  // shortest time from one frame's start to the next one's, ms
+    timeval last{};         // the last frame's start, or the frames' start
 };
+Counts *counts = nullptr;
 
 double ms_since(const timeval &t)
 {
@@ -34,37 +36,34 @@ void count_wait(XtPointer data)
     ++static_cast<Counts *>(data)->waits;
 }
 
-void arm(Counts &c);
-
-void fired(XtPointer data, XtIntervalId *)
+// Installed as the actions install their operations, so every frame applies
+// it near its start; the widget arms the next frame after the frame ends.
+void count_frame(Widget, double)
 {
-    auto &c = *static_cast<Counts *>(data);
-    const double elapsed = ms_since(c.armed);
+    Counts &c = *counts;
+    const double elapsed = ms_since(c.last);
     c.earliest = elapsed < c.earliest ? elapsed : c.earliest;
-    if (++c.ticks < kTicks)
-        arm(c);
-    else
+    gettimeofday(&c.last, nullptr);
+    if (++c.ticks >= kTicks)
         XtAppSetExitFlag(c.app);
 }
 
-void arm(Counts &c)
-{
-    gettimeofday(&c.armed, nullptr);
-    arm_frame_timer(c.app, kInterval, fired, &c);
-}
-
-// The frame timer armed with the waits installed and every round of the
+// A widget's frames with the waits installed and every round of the
 // toolkit's own wait counted.
 class TimerWait : public testing::Test {
 protected:
     void SetUp() override
     {
-        install_timer_wait(app.context(), app.display());
+        install_timer_wait(app.context(), w);
         XtAppAddBlockHook(app.context(), count_wait, &c);
-        arm(c);
+        counts = &c;
+        screen_part(w).velocityOp = count_frame;
+        gettimeofday(&c.last, nullptr);
+        start_frames(w, kInterval);
     }
 
     e2e::XtApp app;
+    Widget w = app.create_screen(64, 48);
     Counts c{app.context()};
 };
 
@@ -83,7 +82,7 @@ TEST_F(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
 // gets to wait (the block hook never runs), and one sleep ends at the frame.
 TEST_F(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitNeverWaits)
 {
-    run_event_loop(app.context(), app.display());
+    run_event_loop(app.context(), w);
     EXPECT_EQ(c.ticks, kTicks);
     EXPECT_EQ(c.waits, 0);
     EXPECT_GE(c.earliest, static_cast<double>(kInterval));
