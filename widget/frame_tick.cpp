@@ -34,7 +34,7 @@ void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
         dy = limY;
 }
 
-SceneFound draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
+SceneFound draw_scene(const MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
 {
     RenderContext &rc = ms.scene->context;
     rc.canvas = &canvas;

@@ -12,10 +12,11 @@ struct MainScreenPart;
 // and the instruments off-screen, show them, then serve the directory requests.
 void frame_tick(Widget w);
 
-// The frame's scene on the canvas: fills the part's render context from the
+// The frame's scene on the canvas: fills the scene's render context from the
 // inputs, places every reachable star and draws the stack levels. Hands back
-// the star found under the cursor and the galaxy to enter, if any.
-SceneFound draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas);
+// the star found under the cursor and the galaxy to enter, if any; the
+// widget's own fields are left alone.
+SceneFound draw_scene(const MainScreenPart &ms, const FrameInputs &in, Canvas &canvas);
 // What the scene found, applied: the picked star kept, and at most one
 // galaxy entered or left, rescaling the velocity with it.
 void apply_scene(MainScreenPart &ms, const SceneFound &found);
