@@ -128,7 +128,7 @@ void frame(Display *, Window win, MainScreenPart &part)
     f.clear();
     f.measure = &out;
     f.fill_rectangle(part.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    draw_scene(part, frame_inputs(part), f);
+    apply_scene(part, draw_scene(part, frame_inputs(part), f));
     send_frame(frames, out, kWidth, kHeight, ++generation);
     if (!recording && !muted)
         XCopyArea(xCanvas->display, part.pixmap, win, part.copyGC, 0, 0, kWidth, kHeight, 0, 0);

@@ -45,7 +45,6 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
-#include "widget/instruments.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -85,9 +84,9 @@ void step_and_draw(Widget w)
     navigation_step(ms.flight, ms.view.centerX, ms.view.centerY, ms.pitchLimit);
     const FrameInputs in = frame_inputs(ms);
     if (ms.scene->context.sendEveryRequest) {
-        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-        draw_scene(ms, in, *ms.canvas);
-        hud_draw(hud_frame(ms, in, ms.canvas));
+        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.hud.view.width, in.hud.view.height);
+        apply_scene(ms, draw_scene(ms, in, *ms.canvas));
+        hud_draw(*ms.canvas, in.hud, ms.pickedStar);
         surfaces_expose(w, nullptr, nullptr);
     } else {
         draw_frame(w, in);

@@ -1,5 +1,6 @@
 // The heads-up display drawn over the scene: the crosshair round the
-// steering cursor, the heading and pitch tapes, and the info panel.
+// steering cursor, the heading and pitch tapes, and the info panel; then
+// the overlays that lie over a frame as part of it.
 
 #include "hud/draw.h"
 
@@ -8,8 +9,10 @@
 #include "base/numeric.h"
 #include "hud/angles.h"
 #include "hud/geometry.h"
+#include "hud/help_panel.h"
 #include "hud/info.h"
 #include "hud/tapes.h"
+#include "hud/window_message.h"
 #include "navigation/viewpoint.h"
 #include "render/canvas.h"
 #include "universe/star.h"
@@ -96,28 +99,28 @@ void hud_layout(HudPens &pens, const Viewport &view)
     pens.pitchTapeArea = t.pitch;
 }
 
-void hud_draw_crosshair(const HudFrame &f)
+void hud_draw_crosshair(Canvas &canvas, const HudFrame &f)
 {
     XSegment arms[4];
     crosshair_segments(arms, f.view.centerX, f.view.centerY, f.flight->cursorDx, f.flight->cursorDy, f.cursorSize);
-    f.canvas->draw_segments(f.pens->cursorGC, arms, 4);
+    canvas.draw_segments(f.pens->cursorGC, arms, 4);
 }
 
 // The pitch tape's clip stays on measureGC after the frame; only the help
 // panel draws with that GC too, and it sets its own clip.
-void hud_draw_tapes(const HudFrame &f)
+void hud_draw_tapes(Canvas &canvas, const HudFrame &f)
 {
-    const TapeDrawing t{f.canvas, f.pens->measureGC, f.pens->measureFont};
+    const TapeDrawing t{&canvas, f.pens->measureGC, f.pens->measureFont};
     const int halfRange = tape_half_range(f.pens->headingTapeArea.width);
     const Vec3 &forward = f.flight->viewpoint.forward;
     draw_tape(t, f.pens->headingTapeArea, true, hud_heading(forward), halfRange, f.view.centerX);
     draw_tape(t, f.pens->pitchTapeArea, false, hud_pitch(forward), halfRange, f.view.centerY);
 }
 
-void hud_draw_info(const HudFrame &f)
+void hud_draw_info(Canvas &canvas, const HudFrame &f, const Star *pickedStar)
 {
     XFontStruct *font = f.pens->infoFont;
-    const Pen pen{f.canvas, f.pens->infoGC, font};
+    const Pen pen{&canvas, f.pens->infoGC, font};
     const FontMetrics metrics = info_metrics(font);
     const InfoLayout at = info_layout(f.view.width, f.view.height, metrics);
 
@@ -131,7 +134,7 @@ void hud_draw_info(const HudFrame &f)
         draw_text(pen, at.path, path, drawable_length(std::strlen(path)));
 
     char picked[kPickedTextSize];
-    draw_text(pen, at.picked, picked, format_picked(picked, f.pickedStar, f.root));
+    draw_text(pen, at.picked, picked, format_picked(picked, pickedStar, f.root));
 
     draw_caption(pen, at.forwardHelp, kForwardHelp);
     draw_caption(pen, at.backwardHelp, kBackwardHelp);
@@ -146,19 +149,25 @@ ReservedBoxes hud_reserved_boxes(const HudFrame &f)
         reserve_box(reserved, boxes.top);
         reserve_box(reserved, boxes.help);
     }
+    // The panels over the scene keep labels off as the info panel does.
+    if (f.help != nullptr)
+        reserve_rectangle(reserved, help_panel_box(f.view));
+    if (f.search.query != nullptr)
+        reserve_rectangle(reserved, search_line_box(f.view, search_line_height(f.pens->infoFont)));
     return reserved;
 }
 
-void hud_draw(const HudFrame &f)
+void hud_draw(Canvas &canvas, const HudFrame &f, const Star *pickedStar)
 {
-    // The frame tick builds the surfaces first; without them there is nothing to draw on.
-    if (f.canvas != nullptr) {
-        hud_draw_crosshair(f);
-        if (f.showMeasure)
-            hud_draw_tapes(f);
-        if (f.showInfo)
-            hud_draw_info(f);
-    }
-    // Last, on every path: the next message may be drawn over this frame.
-    *f.messageShown = False;
+    hud_draw_crosshair(canvas, f);
+    if (f.showMeasure)
+        hud_draw_tapes(canvas, f);
+    if (f.showInfo)
+        hud_draw_info(canvas, f, pickedStar);
+    if (f.search.query != nullptr)
+        draw_search_line(canvas, {f.background, f.pens->infoGC, f.pens->cursorGC, f.pens->infoFont}, f.view, f.search);
+    if (f.help != nullptr)
+        draw_help_panel(canvas, {f.background, f.pens->measureGC, f.pens->measureFont}, f.view, *f.help);
+    if (f.windowMessage != nullptr)
+        draw_window_message(canvas, f.background, f.pens->alertGC, f.pens->alertFont, f.view, f.windowMessage);
 }

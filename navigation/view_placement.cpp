@@ -30,7 +30,7 @@ Star *next_level_galaxy(const Viewpoint &vp, int i)
     return i < vp.depth ? vp.levels[i + 1].galaxy : nullptr;
 }
 
-void place_levels(Viewpoint &vp)
+void place_levels(const Viewpoint &vp)
 {
     for (int i = 0; i <= vp.depth; ++i) {
         GalaxyLevel &level = vp.levels[i];

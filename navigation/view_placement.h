@@ -14,7 +14,7 @@ void place_in_view(GalaxyLevel *level, Star *star, const Vec3 &p, double s, cons
 // The placement pass: every level from the root inwards, each skipping the
 // next level's galaxy, so every star ends placed by the innermost level that
 // contains it.
-void place_levels(Viewpoint &vp);
+void place_levels(const Viewpoint &vp);
 
 // The galaxy of level i + 1, or null at the innermost level.
 Star *next_level_galaxy(const Viewpoint &vp, int i);

@@ -18,9 +18,9 @@ struct RenderContext {
     Viewport view;
     const Star *root;   // the universe's root: its own pen, never released
     Star *enterGalaxy;  // galaxy to enter after drawing, or null
-    Viewpoint *viewpoint;
-    GalaxyLevel *topLevel;  // levels[depth]
-    Star *skipGalaxy;       // the next deeper level's galaxy, drawn by its own level
+    const Viewpoint *viewpoint;
+    const GalaxyLevel *topLevel;  // levels[depth]
+    Star *skipGalaxy;             // the next deeper level's galaxy, drawn by its own level
     double enterScale;
     Vec3 enterPosition;
     // Read by the drawing besides the pens: the cursor for the pick test and

@@ -210,7 +210,7 @@ void draw_star(Scene &scene, Star *star, const Vec3 &v, int side)
 
 }  // namespace
 
-SceneFound draw_levels(Scene &scene, Viewpoint &vp)
+SceneFound draw_levels(Scene &scene, const Viewpoint &vp)
 {
     RenderContext &rc = scene.context;
     rc.pickedStar = nullptr;

@@ -17,4 +17,4 @@ struct SceneFound {
 // the canvas, pens, switches and cursor; the drawing also posts the
 // galaxies' scan and release requests. Labels held back for decluttering
 // are drawn last, over the tree.
-SceneFound draw_levels(Scene &scene, Viewpoint &vp);
+SceneFound draw_levels(Scene &scene, const Viewpoint &vp);

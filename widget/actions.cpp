@@ -16,7 +16,7 @@
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/help.h"
-#include "widget/instruments.h"
+#include "widget/notices.h"
 #include "widget/run_open.h"
 #include "widget/velocity_ops.h"
 
@@ -207,7 +207,7 @@ void Freeze(Widget w, XEvent *, String *, Cardinal *)
 void Alert(Widget w, XEvent *, String *params, Cardinal *n)
 {
     if (*n >= 1)
-        show_message_text(message_pen(w), params[0]);
+        show_alert(w, params[0]);
 }
 
 void Quit(Widget, XEvent *, String *, Cardinal *)

@@ -204,11 +204,11 @@ void find_frame(MainScreenPart &ms)
         ++line->generation;
 }
 
-void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas)
+SearchLineView find_line_view(const FindLine *line)
 {
-    const SearchLinePens pens{ms.pens.backgroundGC, ms.hud.infoGC, ms.hud.cursorGC, ms.hud.infoFont};
-    const SearchLineView view{&line.query, &line.shown.best, line.chosen, line.shown.found, !line.shown.done};
-    draw_search_line(canvas, pens, ms.view, view);
+    if (line == nullptr || !line->open)
+        return {nullptr, nullptr, 0, 0, false};
+    return {&line->query, &line->shown.best, line->chosen, line->shown.found, !line->shown.done};
 }
 
 bool find_line_box(const MainScreenPart &ms, XRectangle &box)

@@ -11,9 +11,9 @@
 
 #include <string>
 
+#include "hud/search_line.h"
 #include "universe/search_worker.h"
 
-class Canvas;
 struct MainScreenPart;
 
 // Lives as long as the widget once find() first runs (a plain pointer in
@@ -35,8 +35,9 @@ struct FindLine {
 void find_open(Widget w);
 // Takes what the search found since the last frame.
 void find_frame(MainScreenPart &ms);
-// Draws the open line over the frame.
-void find_draw(const MainScreenPart &ms, const FindLine &line, Canvas &canvas);
+// What the line shows, for the frame's overlays; a query of null while it
+// is closed (or was never opened).
+SearchLineView find_line_view(const FindLine *line);
 // Where the open line lies on the window, for drawing that should keep off
 // it; false while it is closed.
 bool find_line_box(const MainScreenPart &ms, XRectangle &box);

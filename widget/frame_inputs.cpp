@@ -2,24 +2,18 @@
 
 #include "widget/MainScreenP.h"
 #include "widget/find_line.h"
-#include "widget/window_messages.h"
+#include "widget/instruments.h"
 
-FrameInputs frame_inputs(MainScreenPart &ms)
+FrameInputs frame_inputs(const MainScreenPart &ms)
 {
-    return {ms.view,
-            &ms.flight,
+    return {hud_frame(ms),
             ms.pickedStar,
-            ms.showInfo != False,
-            ms.showMeasure != False,
             ms.showLabel != False,
             ms.declutterLabels != False,
-            ms.cursorSize,
             ms.currentGalaxyLineWidth,
             ms.surfaceGeneration,
             ms.universeGeneration,
-            ms.find != nullptr && ms.find->open ? ms.find : nullptr,
             ms.find != nullptr ? ms.find->generation : 0,
-            ms.help != nullptr,
-            window_message_visible(ms.windowMessage, message_clock()),
-            ms.windowMessage.serial};
+            ms.windowMessage.serial,
+            ms.messageShown != False};
 }

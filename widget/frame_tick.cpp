@@ -1,8 +1,9 @@
 #include "widget/frame_tick.h"
 
-#include "hud/help_panel.h"
+#include "hud/draw.h"
 #include "navigation/steering.h"
 #include "navigation/step.h"
+#include "navigation/transition.h"
 #include "navigation/view_placement.h"
 #include "render/declutter.h"
 #include "render/draw_tree.h"
@@ -15,7 +16,7 @@
 #include "widget/fly_to.h"
 #include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
-#include "widget/instruments.h"
+#include "widget/notices.h"
 #include "widget/surfaces.h"
 #include "widget/window_messages.h"
 
@@ -33,32 +34,30 @@ void clamp_cursor(int &dx, int &dy, int centerX, int centerY)
         dy = limY;
 }
 
-void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
+SceneFound draw_scene(const MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
 {
     RenderContext &rc = ms.scene->context;
     rc.canvas = &canvas;
     rc.pens = &ms.pens;
-    rc.view = in.view;
+    rc.view = in.hud.view;
     rc.root = &rootGalaxy;
-    rc.cursorDx = in.flight->cursorDx;
-    rc.cursorDy = in.flight->cursorDy;
+    rc.cursorDx = in.hud.flight->cursorDx;
+    rc.cursorDy = in.hud.flight->cursorDy;
     rc.showLabel = in.showLabel;
     rc.currentGalaxyLineWidth = in.currentGalaxyLineWidth;
     rc.heldLabels = in.declutterLabels ? &ms.scene->labels : nullptr;
-    rc.reserved = hud_reserved_boxes(hud_frame(ms, in, nullptr));
-    // The panels over the scene keep labels off as the info panel does.
-    if (in.helpShown)
-        reserve_rectangle(rc.reserved, help_panel_box(in.view));
-    XRectangle line;
-    if (in.search != nullptr && find_line_box(ms, line))
-        reserve_rectangle(rc.reserved, line);
+    rc.reserved = hud_reserved_boxes(in.hud);
 
-    Viewpoint &vp = in.flight->viewpoint;
+    const Viewpoint &vp = in.hud.flight->viewpoint;
     place_levels(vp);
-    const SceneFound found = draw_levels(*ms.scene, vp);
+    return draw_levels(*ms.scene, vp);
+}
+
+void apply_scene(MainScreenPart &ms, const SceneFound &found)
+{
     ms.pickedStar = found.pickedStar;
     // At most one transition, taking effect from the next frame.
-    in.flight->velocity *= galaxy_transition(vp, found.entry);
+    ms.flight.velocity *= galaxy_transition(ms.flight.viewpoint, found.entry);
 }
 
 bool draw_frame(Widget w, const FrameInputs &in)
@@ -67,17 +66,14 @@ bool draw_frame(Widget w, const FrameInputs &in)
     FrameRecord &frame = ms.frames->now;
     frame.clear();
     frame.measure = ms.canvas;
-    frame.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-    draw_scene(ms, in, frame);
-    // Read before the instruments clear it.
-    const bool message = ms.messageShown;
-    hud_draw(hud_frame(ms, in, &frame));
-    if (in.search != nullptr)
-        find_draw(ms, *in.search, frame);
-    draw_overlays(ms, in, frame);
+    frame.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.hud.view.width, in.hud.view.height);
+    apply_scene(ms, draw_scene(ms, in, frame));
+    // The instruments name the star just found and read the flight as the
+    // transition left it.
+    hud_draw(frame, in.hud, ms.pickedStar);
 
-    const bool sent = send_frame(*ms.frames, *ms.canvas, in.view.width, in.view.height, ms.surfaceGeneration);
-    if (sent || message)
+    const bool sent = send_frame(*ms.frames, *ms.canvas, in.hud.view.width, in.hud.view.height, ms.surfaceGeneration);
+    if (sent || in.messageShown)
         surfaces_expose(w, nullptr, nullptr);
     return sent;
 }
@@ -106,16 +102,20 @@ void frame_tick(Widget w)
     // At rest the window already shows this frame: nothing is sent.
     const FrameInputs in = frame_inputs(ms);
     const FrameKey key = frame_key(in);
-    if (!frame_is_idle(ms.drawnFrame, key, ms.messageShown)) {
+    if (!frame_is_idle(ms.drawnFrame, key, in.messageShown)) {
         remember_frame(ms.drawnFrame, key);
         ++ms.framesDrawn;
         // A frame whose requests repeat the last one's (a view turned by
         // less than a pixel) is drawn but not sent.
         ms.framesSent += draw_frame(w, in);
+        // The frame covers any message on the window; the next may be shown.
+        ms.messageShown = False;
     }
 
-    // The directory requests the drawing posted; a scan shows its notice.
-    UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
+    // The directory requests the drawing posted; a scan shows its notice
+    // over the window, drawn from this frame's record.
+    NoticeSite notices{w, &in.hud};
+    UniverseHook hook{show_scan_notice, &notices, false, ms.scanner, ms.scanWait};
     update_universe(hook);
     if (apply_home_request(ms))
         hook.changed = true;  // the way in may have scanned

@@ -24,13 +24,18 @@ FrameKey frame_key(const FrameInputs &in)
     // Every input by name: a field added to the inputs, the flight or the
     // viewpoint does not compile here until it is keyed or said to draw
     // nothing, so no input is forgotten and no stale frame shown.
-    const auto &[view, flight, pickedStar, showInfo, showMeasure, showLabel, declutterLabels, cursorSize,
-                 currentGalaxyLineWidth, surfaceGeneration, universeGeneration, search, searchGeneration, helpShown,
-                 messageVisible, messageSerial] = in;
+    const auto &[hud, pickedStar, showLabel, declutterLabels, currentGalaxyLineWidth, surfaceGeneration,
+                 universeGeneration, searchGeneration, messageSerial, messageShown] = in;
+    const auto &[pens, background, view, cursorSize, showInfo, showMeasure, flight, root, search, help,
+                 windowMessage] = hud;
     const auto &[navigationState, flyingMode, frozen, velocity, cursorDx, cursorDy, viewpoint] = *flight;
+    (void)pens;  // rebuilt with the surfaces, counted in surfaceGeneration
+    (void)background;
+    (void)root;             // one per widget
     (void)navigationState;  // steers the next step; the frame draws the result
     (void)frozen;
-    (void)search;  // opening, closing and every change of the line count in searchGeneration
+    (void)search;        // opening, closing and every change of the line count in searchGeneration
+    (void)messageShown;  // no frame is idle while it is set: frame_is_idle
     const auto &[depth, right, up, forward, levels] = viewpoint;
     FrameKey key;
     key.size = 0;
@@ -43,6 +48,7 @@ FrameKey frame_key(const FrameInputs &in)
     key.add(showInfo, showMeasure, showLabel, declutterLabels, cursorSize, currentGalaxyLineWidth);
     key.add(view, surfaceGeneration, universeGeneration, searchGeneration);
     // The panel's lines are fixed while it is open; a message by its number.
+    const bool helpShown = help != nullptr, messageVisible = windowMessage != nullptr;
     key.add(helpShown, messageVisible, messageSerial);
     return key;
 }

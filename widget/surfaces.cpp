@@ -186,6 +186,8 @@ bool build_surfaces(Widget w)
     ms.hud.cursorGC = make_gc(dpy, pm, ms.cursorColor);
     ms.hud.infoFont = font_or_default(dpy, ms.infoFont);
     ms.hud.measureFont = font_or_default(dpy, ms.measureFont);
+    ms.hud.alertFont = ms.alertFont;
+    ms.hud.messageFont = font_or_default(dpy, ms.alertFont);
     ms.pens.rootGCs[0] = make_gc(dpy, pm, ms.outerRootColor);
     ms.pens.rootGCs[1] = make_gc(dpy, pm, ms.innerRootColor);
 

@@ -3,12 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "hud/help_panel.h"
 #include "hud/window_message.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
-#include "widget/frame_inputs.h"
-#include "widget/help.h"
 
 double message_clock()
 {
@@ -37,13 +34,4 @@ void notice_cut_galaxy(MainScreenPart &ms)
         std::snprintf(text, sizeof text, "%d of %d entries shown in %s", g->childCount, g->listed, g->path);
         show_window_message(ms, text);
     }
-}
-
-void draw_overlays(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
-{
-    if (in.helpShown && ms.help != nullptr)
-        draw_help_panel(canvas, {ms.pens.backgroundGC, ms.hud.measureGC, ms.hud.measureFont}, in.view,
-                        help_text_lines(*ms.help));
-    if (in.messageVisible)
-        draw_window_message(canvas, ms.pens.backgroundGC, ms.hud.alertGC, ms.alertFont, in.view, ms.windowMessage.text);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-class Canvas;
-struct FrameInputs;
 struct MainScreenPart;
 
 // The line a failure or a copy shows over the frames for a while, with the
@@ -14,5 +12,3 @@ void show_window_message(MainScreenPart &ms, const char *text);
 // Tells, once per entry, that the galaxy the viewer is in holds only part of
 // its directory (the star limit cut it), as soon as its scan is in.
 void notice_cut_galaxy(MainScreenPart &ms);
-// The help panel and the message, over the frame's instruments.
-void draw_overlays(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas);

@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "hud/draw.h"
-#include "hud/message.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
-#include "widget/instruments.h"
 
 namespace {
 
@@ -142,7 +140,7 @@ protected:
         ms.hud.infoFont = font_or_default(dpy, ms.infoFont);
         ms.hud.measureFont = font_or_default(dpy, ms.measureFont);
         canvas.drawable = ms.pixmap;
-        return hud_frame(ms, frame_inputs(ms), ms.pixmap != None ? &canvas : nullptr);
+        return frame_inputs(ms).hud;
     }
 
     Pixels draw()
@@ -151,7 +149,7 @@ protected:
         if (ms.pixmap == None)
             build();
         XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-        hud_draw(frame());
+        hud_draw(canvas, frame(), ms.pickedStar);
         return read_pixels(dpy, ms.pixmap, kWidth, kHeight);
     }
 
@@ -186,26 +184,6 @@ TEST_F(HudDraw, CrosshairArmsRunFromTwentyToFortyPixels)
         EXPECT_EQ(p.at(x, y + d), kWhite) << d;
     }
     EXPECT_EQ(p.count(kWhite, x - 19, y - 19, x + 20, y + 20), 0);  // the middle stays open
-}
-
-TEST_F(HudDraw, MessageFlagClearedOnEveryPath)
-{
-    MainScreenPart &ms = screen_part(w);
-    const Boolean switches[][2] = {{True, True}, {False, False}, {True, False}, {False, True}};
-    for (const auto &s : switches) {
-        ms.showInfo = s[0];
-        ms.showMeasure = s[1];
-        ms.messageShown = True;
-        draw();
-        EXPECT_FALSE(ms.messageShown);
-    }
-    // Even without surfaces to draw on.
-    XFreePixmap(dpy, ms.pixmap);
-    ms.pixmap = None;
-    ms.messageShown = True;
-    hud_draw(frame());
-    EXPECT_FALSE(ms.messageShown);
-    build();
 }
 
 TEST_F(HudDraw, HeadingTapeTicksAndLabelsAtHeadingZero)
@@ -294,7 +272,7 @@ TEST_F(HudDraw, InfoPanelTextsAtTheirPlaces)
         {kWidth - 20 * m, kHeight - lines + 60 - lift, "Button3 : Backward"},
     };
     XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, kWidth, kHeight);
-    hud_draw_crosshair(frame());
+    hud_draw_crosshair(canvas, frame());
     for (const auto &t : want)
         XDrawString(dpy, ms.pixmap, ms.hud.infoGC, t.x, t.y, t.text.data(), static_cast<int>(t.text.size()));
     const Pixels expected = read_pixels(dpy, ms.pixmap, kWidth, kHeight);

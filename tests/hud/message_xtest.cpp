@@ -14,6 +14,7 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_tick.h"
 #include "widget/instruments.h"
+#include "widget/notices.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ int centred_left(Widget w, const std::string &text)
 }
 
 using e2e::Box;
+
+// A message laid over the window as the widget lays its notices, drawn from
+// the widget's state now.
+bool show(Widget w, const std::string &text)
+{
+    return show_notice(w, hud_frame(screen_part(w)), text);
+}
 
 Box red_box(const e2e::Image &img, std::uint32_t red, int y0 = 0, int y1 = INT_MAX)
 {
@@ -48,7 +56,7 @@ protected:
 TEST_F(Message, LinesAreCentredWithBaselinesFortyApart)
 {
     frame_tick(w);
-    show_message(message_pen(w), "%s\n%s\n", "ABCDEF", "HIJ");
+    EXPECT_TRUE(show(w, "ABCDEF\nHIJ\n"));
     EXPECT_TRUE(screen_part(w).messageShown);
     const e2e::Image img = window();
     // Capitals stand on the baseline: their lowest row is just above it.
@@ -67,16 +75,42 @@ TEST_F(Message, LinesAreCentredWithBaselinesFortyApart)
 TEST_F(Message, ASecondMessageBeforeTheNextFrameIsDropped)
 {
     frame_tick(w);
-    show_message(message_pen(w), "I\n");
-    show_message(message_pen(w), "WWWWWWWWWWWW\n");
+    EXPECT_TRUE(show(w, "I\n"));
+    EXPECT_FALSE(show(w, "WWWWWWWWWWWW\n"));
     const Box narrow = red_box(window(), red);
     ASSERT_FALSE(narrow.empty());
     EXPECT_LT(narrow.width(), 20);
 
     frame_tick(w);  // the copy covers the message and the overlay is enabled again
     EXPECT_TRUE(red_box(window(), red).empty());
-    show_message(message_pen(w), "WWWWWWWWWWWW\n");
+    EXPECT_TRUE(show(w, "WWWWWWWWWWWW\n"));
     EXPECT_GT(red_box(window(), red).width(), 100);
+}
+
+// Whatever the frame draws of the instruments, once it is drawn its copy
+// covers the message and the next one shows; a frame at rest changes nothing.
+TEST_F(Message, EveryDrawnFrameLetsTheNextMessageShow)
+{
+    MainScreenPart &ms = screen_part(w);
+    const Boolean switches[][2] = {{True, True}, {False, False}, {True, False}, {False, True}};
+    for (const auto &s : switches) {
+        ms.showInfo = s[0];
+        ms.showMeasure = s[1];
+        bool rest = false;  // a frame drawing nothing: the scans near the viewer are in
+        for (int i = 0; i < 500 && !rest; ++i) {
+            const unsigned long before = ms.framesDrawn;
+            frame_tick(w);
+            rest = ms.framesDrawn == before;
+        }
+        ASSERT_TRUE(rest);
+        ASSERT_TRUE(show(w, "I\n"));
+        const unsigned long drawn = ms.framesDrawn;
+        EXPECT_FALSE(show(w, "I\n"));
+        frame_tick(w);
+        EXPECT_EQ(ms.framesDrawn, drawn + 1) << "a message over the window is never left at rest";
+        EXPECT_FALSE(ms.messageShown);
+        EXPECT_TRUE(red_box(window(), red).empty());
+    }
 }
 
 TEST_F(Message, ScanNoticeComesFromTheRequestPass)
@@ -103,7 +137,7 @@ TEST_F(Message, ScanNoticeComesFromTheRequestPass)
 TEST_F(Message, UserTextIsNeverAFormat)
 {
     frame_tick(w);
-    show_message_text(message_pen(w), "%n%s%d%x %% %\n");
+    EXPECT_TRUE(show_alert(w, "%n%s%d%x %% %\n"));
     EXPECT_TRUE(screen_part(w).messageShown);
     EXPECT_FALSE(red_box(window(), red).empty());
 }
@@ -112,7 +146,7 @@ TEST_F(Message, OverlongTextIsCutAndItsLastLineKept)
 {
     frame_tick(w);
     const std::string path = "/" + std::string(3000, 'W') + "/";
-    show_message(message_pen(w), "Scanning...\n%s\n", path.c_str());
+    show(w, scan_notice_text(path.c_str()));
     const e2e::Image img = window();
     EXPECT_FALSE(red_box(img, red, 205, 250).empty());  // the cut path line is still drawn
 }
@@ -126,7 +160,7 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
     ASSERT_TRUE(utf8.ok());
     const std::string path = "/\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac/";
     frame_tick(w);
-    show_message(message_pen(w), "Scanning...\n%s\n", path.c_str());
+    show(w, scan_notice_text(path.c_str()));
     const Box latin1 = red_box(window(), red, 205, 250);
     ASSERT_FALSE(latin1.empty());
     EXPECT_NEAR(latin1.left, centred_left(w, "/" + std::string(8, '?') + "/"), 3);
@@ -134,7 +168,7 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
     e2e::XtApp wide({"*alertFont: -misc-fixed-medium-r-normal--18-120-100-100-c-90-iso10646-1"});
     Widget v = wide.create_screen(640, 480);
     frame_tick(v);
-    show_message(message_pen(v), "Scanning...\n%s\n", path.c_str());
+    show(v, scan_notice_text(path.c_str()));
     const XChar2b letters[] = {{0, '/'},  {3, 0x95}, {3, 0xBB}, {3, 0xBB}, {3, 0xB7},
                                {3, 0xBD}, {3, 0xB9}, {3, 0xBA}, {3, 0xAC}, {0, '/'}};
     XFontStruct *font = screen_part(v).alertFont;
@@ -147,11 +181,11 @@ TEST_F(Message, AUtf8PathIsCentredOnItsDrawnCharacters)
 
 TEST_F(Message, NothingIsDrawnBeforeTheFirstFrameOrAfterAResize)
 {
-    show_message_text(message_pen(w), "early\n");
+    EXPECT_FALSE(show_alert(w, "early\n"));
     EXPECT_FALSE(screen_part(w).messageShown);
     frame_tick(w);
     XtResizeWidget(app.shell(), 500, 400, 0);  // the alert GC is gone until the next frame
-    show_message_text(message_pen(w), "between\n");
+    EXPECT_FALSE(show_alert(w, "between\n"));
     EXPECT_FALSE(screen_part(w).messageShown);
     XSync(app.display(), False);
     EXPECT_TRUE(red_box(window(), red).empty());

@@ -73,7 +73,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 
     for (int frame = 3; frame > 0; --frame) {
         ASSERT_EQ(vp.depth, frame);
-        draw_scene(ms, frame_inputs(ms), *ms.canvas);
+        apply_scene(ms, draw_scene(ms, frame_inputs(ms), *ms.canvas));
         UniverseHook hook;
         update_universe(hook);
         // One level is left per frame; the galaxy just left is released.
@@ -84,7 +84,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
     }
     EXPECT_FALSE(a.scanned);  // released once it was no longer entered
     EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
-    draw_scene(ms, frame_inputs(ms), *ms.canvas);
+    apply_scene(ms, draw_scene(ms, frame_inputs(ms), *ms.canvas));
     UniverseHook hook;
     update_universe(hook);
     EXPECT_EQ(vp.depth, 0);

@@ -69,6 +69,28 @@ TEST(Layers, OnlyTheWidgetSeesItsInstanceRecord)
     }
 }
 
+// The widget is the one way out to the server: it decides what goes on the
+// window and when the connection is flushed. The folders below it draw on a
+// canvas they are handed and never flush, sync or name a window.
+TEST(Layers, OnlyTheWidgetAndTheShellTalkToTheWindow)
+{
+    const std::regex call("\\b(XFlush|XSync|XtWindow|XtDisplay)\\s*\\(");
+    int seen = 0;
+    for (const std::string &folder : kLayers) {
+        if (folder == "shell" || folder == "widget")
+            continue;
+        for (const auto &entry : std::filesystem::directory_iterator(package::source_path(folder))) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".cpp") && !name.ends_with(".h"))
+                continue;
+            ++seen;
+            for (const std::string &line : package::lines_of(read_file(entry.path().string())))
+                EXPECT_FALSE(std::regex_search(line, call)) << folder << "/" << name << ": " << line;
+        }
+    }
+    EXPECT_GT(seen, 100);  // the walk found the sources
+}
+
 // Writable data that the program's libraries may hold at file scope (or as
 // function-local statics), by object file and name; doc/design.md says why
 // each of these lives as long as the program.

@@ -22,7 +22,6 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
-#include "widget/instruments.h"
 
 namespace {
 
@@ -30,9 +29,9 @@ namespace {
 void draw_frame(MainScreenPart &ms, Canvas &canvas)
 {
     const FrameInputs in = frame_inputs(ms);
-    canvas.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-    draw_scene(ms, in, canvas);
-    hud_draw(hud_frame(ms, in, &canvas));
+    canvas.fill_rectangle(ms.pens.backgroundGC, 0, 0, in.hud.view.width, in.hud.view.height);
+    apply_scene(ms, draw_scene(ms, in, canvas));
+    hud_draw(canvas, in.hud, ms.pickedStar);
 }
 
 class Canvases : public testing::Test {
@@ -105,11 +104,11 @@ TEST_F(Canvases, DrawingNothingFindsWhatTheServerFrameFinds)
         f.cursorDx = (frame * 37) % 120 - 60;  // the pick test wanders over the view
         f.cursorDy = (frame * 23) % 90 - 45;
         const Flight before = f;
-        draw_scene(*ms, frame_inputs(*ms), *ms->canvas);
+        apply_scene(*ms, draw_scene(*ms, frame_inputs(*ms), *ms->canvas));
         const Flight real = f;
         const Star *realPick = ms->pickedStar;
         f = before;
-        draw_scene(*ms, frame_inputs(*ms), nothing);
+        apply_scene(*ms, draw_scene(*ms, frame_inputs(*ms), nothing));
         EXPECT_EQ(ms->pickedStar, realPick) << "frame " << frame;
         EXPECT_EQ(f.viewpoint.depth, real.viewpoint.depth) << "frame " << frame;
         EXPECT_EQ(f.velocity, real.velocity) << "frame " << frame;

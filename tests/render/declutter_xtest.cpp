@@ -23,7 +23,6 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
-#include "widget/instruments.h"
 
 namespace {
 
@@ -88,8 +87,8 @@ protected:
 
         RecordingCanvas recorder(ms->canvas, ms->pixmap);
         const FrameInputs in = frame_inputs(*ms);
-        draw_scene(*ms, in, recorder);
-        hud_draw(hud_frame(*ms, in, &recorder));
+        apply_scene(*ms, draw_scene(*ms, in, recorder));
+        hud_draw(recorder, in.hud, ms->pickedStar);
         std::vector<TextBox> texts;
         for (const Recorded &r : recorder.calls) {
             if ((r.call != Call::DrawString && r.call != Call::DrawString16) || fonts.count(r.gc) == 0)

@@ -19,7 +19,6 @@
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
-#include "widget/instruments.h"
 
 namespace {
 
@@ -102,11 +101,11 @@ TEST(FrameRecordOnServer, ThinnedFramesShowTheSamePixelsAsFullOnes)
         const FrameInputs in = frame_inputs(ms);
 
         unsigned long first = XNextRequest(dpy);
-        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.view.width, in.view.height);
-        draw_scene(ms, in, *ms.canvas);
-        hud_draw(hud_frame(ms, in, ms.canvas));
+        ms.canvas->fill_rectangle(ms.pens.backgroundGC, 0, 0, in.hud.view.width, in.hud.view.height);
+        apply_scene(ms, draw_scene(ms, in, *ms.canvas));
+        hud_draw(*ms.canvas, in.hud, ms.pickedStar);
         const unsigned long full = XNextRequest(dpy) - first;
-        const auto fullPixels = pixmap_pixels(dpy, ms.pixmap, in.view.width, in.view.height);
+        const auto fullPixels = pixmap_pixels(dpy, ms.pixmap, in.hud.view.width, in.hud.view.height);
 
         ms.flight = flight;
         ms.pickedStar = picked;
@@ -114,7 +113,8 @@ TEST(FrameRecordOnServer, ThinnedFramesShowTheSamePixelsAsFullOnes)
         first = XNextRequest(dpy);
         ASSERT_TRUE(draw_frame(w, in));
         const unsigned long thinned = XNextRequest(dpy) - first;
-        ASSERT_EQ(fullPixels, pixmap_pixels(dpy, ms.pixmap, in.view.width, in.view.height)) << "frame " << frame;
+        ASSERT_EQ(fullPixels, pixmap_pixels(dpy, ms.pixmap, in.hud.view.width, in.hud.view.height))
+            << "frame " << frame;
         thinner += thinned < full;
     }
     EXPECT_GT(thinner, 8);

@@ -31,7 +31,7 @@ Drawn draw(Widget w, bool everyRequest)
     ms.scene->context.sendEveryRequest = everyRequest;
     XFillRectangle(dpy, ms.pixmap, ms.pens.backgroundGC, 0, 0, w->core.width, w->core.height);
     const unsigned long first = XNextRequest(dpy);
-    draw_scene(ms, frame_inputs(ms), *ms.canvas);
+    apply_scene(ms, draw_scene(ms, frame_inputs(ms), *ms.canvas));
     const unsigned long requests = XNextRequest(dpy) - first;
     ms.scene->context.sendEveryRequest = false;
     return {pixmap_pixels(dpy, ms.pixmap, w->core.width, w->core.height), requests};

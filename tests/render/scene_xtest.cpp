@@ -87,7 +87,7 @@ protected:
     Image frame()
     {
         XFillRectangle(dpy, ms->pixmap, ms->pens.backgroundGC, 0, 0, 640, 480);
-        draw_scene(*ms, frame_inputs(*ms), *ms->canvas);
+        apply_scene(*ms, draw_scene(*ms, frame_inputs(*ms), *ms->canvas));
         surfaces_expose(w, nullptr, nullptr);
         XSync(dpy, False);
         return e2e::grab(dpy, XtWindow(w));

@@ -20,6 +20,7 @@
 #include "widget/help.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
+#include "widget/notices.h"
 #include "widget/surfaces.h"
 #include "widget/window_messages.h"
 
@@ -100,7 +101,7 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
         {"picked star", [&] { ms->pickedStar = &rootGalaxy.children[0]; }},
         {"surfaces dropped", [&] { surfaces_resize(w); }},
-        {"message on the window", [&] { show_message(message_pen(w), "Hello\n"); }},
+        {"message on the window", [&] { show_alert(w, "Hello\n"); }},
         {"help panel opened", [&] { help_toggle(w); }},
         {"help panel closed", [&] { help_close(w); }},
         {"window message posted",
@@ -151,7 +152,7 @@ TEST_F(IdleFrame, AViewTurningByLessThanAPixelSendsNothing)
     EXPECT_EQ(window().pixels, resting.pixels);
 
     // A message over the window is covered again by the next frame.
-    show_message(message_pen(w), "Scanning...\n/some/where/\n");
+    show_notice(w, hud_frame(*ms), scan_notice_text("/some/where/"));
     ASSERT_NE(window().pixels, resting.pixels);
     frame_tick(w);
     EXPECT_EQ(window().pixels, resting.pixels);
@@ -172,7 +173,7 @@ TEST_F(IdleFrame, AMessageIsCoveredAndAnExposeRepaintsWhileAtRest)
 {
     ASSERT_TRUE(settle());
     const Image resting = window();
-    show_message(message_pen(w), "Scanning...\n/some/where/\n");
+    show_notice(w, hud_frame(*ms), scan_notice_text("/some/where/"));
     ASSERT_NE(window().pixels, resting.pixels);
     frame_requests();
     EXPECT_EQ(window().pixels, resting.pixels);
