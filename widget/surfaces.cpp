@@ -11,6 +11,7 @@
 #include "render/faces.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
+#include "render/x_notes.h"
 #include "widget/MainScreenP.h"
 
 namespace {
@@ -73,22 +74,25 @@ void free_label_font_set(Display *dpy, LabelFontSet *set)
 
 // The pixmap is the one request of a build that a server may refuse for its
 // size alone (BadAlloc); its error is caught here instead of ending the
-// program. Error handlers take no data of their own: this is the request
-// being watched, for the duration of one build only.
+// program. Error handlers are handed only the display: the request being
+// watched is noted there, for the duration of one build only.
 struct PixmapWatch {
     unsigned long serial;
     bool refused;
     XErrorHandler others;
 };
-PixmapWatch *pixmapWatch = nullptr;
 
 int pixmap_error(Display *dpy, XErrorEvent *error)
 {
-    if (error->serial == pixmapWatch->serial && error->request_code == X_CreatePixmap) {
-        pixmapWatch->refused = true;
+    const XExtData *note = find_note(note_object(dpy), NoteKind::PixmapWatch);
+    auto *watch = note != nullptr ? reinterpret_cast<PixmapWatch *>(note->private_data) : nullptr;
+    if (watch == nullptr)
+        return 0;  // not installed but around a watched request
+    if (error->serial == watch->serial && error->request_code == X_CreatePixmap) {
+        watch->refused = true;
         return 0;
     }
-    return pixmapWatch->others != nullptr ? pixmapWatch->others(dpy, error) : 0;
+    return watch->others != nullptr ? watch->others(dpy, error) : 0;
 }
 
 // None when the server cannot make a pixmap of this size. Two round trips,
@@ -96,13 +100,16 @@ int pixmap_error(Display *dpy, XErrorEvent *error)
 Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned height, unsigned depth)
 {
     XSync(dpy, False);  // earlier errors go to the usual handlers
+    XExtData *note = note_on(note_object(dpy), NoteKind::PixmapWatch);
+    if (note == nullptr)
+        return XCreatePixmap(dpy, win, width, height, depth);  // out of memory: unwatched
     PixmapWatch watch{NextRequest(dpy), false, nullptr};
-    pixmapWatch = &watch;
+    note->private_data = reinterpret_cast<XPointer>(&watch);
     watch.others = XSetErrorHandler(pixmap_error);
     const Pixmap pixmap = XCreatePixmap(dpy, win, width, height, depth);
     XSync(dpy, False);
     XSetErrorHandler(watch.others);
-    pixmapWatch = nullptr;
+    note->private_data = nullptr;
     return watch.refused ? None : pixmap;
 }
 

@@ -85,16 +85,10 @@ const Allowed kAllowed[] = {
     {"actions.cpp.o", "mainScreenActions|defaultTranslations|.*::n[A-Z]\\w*", "the action table and its names"},
     {"options.cpp.o", "options|appResources|fallbackResources|.*::\\w+", "the command-line and resource tables"},
     {"wm_protocols.cpp.o", ".*::(shellActions|closeTranslation|nQuit)", "the shell's action table"},
-    {"wm_protocols.cpp.o", ".*::(watchedShell|otherErrors)", "an X error handler takes no closure"},
-    {"surfaces.cpp.o", ".*::pixmapWatch", "an X error handler takes no closure (set only around one request)"},
-    {"window_geometry.cpp.o", "clamp_window_geometry\\(.*\\)::kept", "the toolkit keeps a String resource's text"},
-    {"window_icon.cpp.o", ".*::(dirnaut_\\d+|pictures)", "the icons' XPM data, as XPM writes it"},
-    {"converters.cpp.o", ".*::deliver<.*::holder", "a converter hands back a static when given no destination"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
     {"timer_wait.cpp.o", ".*::frameTimer", "the frame timer's due time and interval, one timer per program"},
     {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
     {"scan_dir.cpp.o", "scan_dir\\(.*\\)::scratch", "the scratch space of the scans on the event loop's thread"},
-    {"fonts.cpp.o", "server_default_font\\(.*\\)::cached(For)?", "the server's default font, asked once"},
 };
 
 // Writable data symbols of a static library, as "object name" lines: in a
