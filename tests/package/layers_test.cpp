@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,41 @@ TEST(Layers, OnlyTheWidgetSeesItsInstanceRecord)
             }
         }
     }
+}
+
+// Pairs of files of one folder that still include each other's headers, as
+// "folder/a folder/b" in name order. TEMPORARY: the work under way on the
+// star tree and on the frame's inputs undoes these; the list is then emptied
+// and stays empty.
+const std::set<std::string> kCyclesBeingUndone = {
+    "universe/release universe/universe",
+    "universe/scan_dir universe/universe",
+    "widget/frame_inputs widget/window_messages",
+};
+
+// A file and its header are one: "widget/surfaces" stands for surfaces.cpp
+// and surfaces.h. No two of a folder include each other's headers, so each
+// can be read, and changed, with only the ones below it in mind.
+TEST(Layers, NoTwoFilesOfAFolderIncludeEachOther)
+{
+    const auto stem = [](const std::string &name) { return name.substr(0, name.rfind('.')); };
+    std::set<std::string> cycles;
+    for (const std::string &folder : kLayers) {
+        std::map<std::string, std::set<std::string>> uses;  // a file's stem -> stems whose headers it includes
+        for (const Include &inc : includes_in(folder)) {
+            const std::string file = stem(inc.file.substr(folder.size() + 1)), used = stem(inc.header);
+            if (inc.folder == folder && file != used)
+                uses[file].insert(used);
+        }
+        for (const auto &[file, used] : uses)
+            for (const std::string &other : used)
+                if (const auto back = uses.find(other); file < other && back != uses.end() && back->second.count(file))
+                    cycles.insert(folder + "/" + file + " " + folder + "/" + other);
+    }
+    for (const std::string &pair : cycles)
+        EXPECT_EQ(kCyclesBeingUndone.count(pair), 1u) << pair << " include each other's headers";
+    for (const std::string &pair : kCyclesBeingUndone)
+        EXPECT_EQ(cycles.count(pair), 1u) << pair << ": no longer include each other; take them off the list";
 }
 
 // Writable data that the program's libraries may hold at file scope (or as
