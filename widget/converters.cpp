@@ -16,7 +16,7 @@ namespace {
 // XtVaSetValues, as editres sends) is handed the address of storage that
 // outlives the call: the list's own pointer to itself lives as long as the
 // list, which the conversion cache keeps for the life of the process. The
-// list comes first, so the block is freed through the list.
+// list comes first: the block starts where the list does.
 template <typename List>
 struct Delivered {
     List list;

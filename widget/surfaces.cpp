@@ -87,7 +87,7 @@ int pixmap_error(Display *dpy, XErrorEvent *error)
     const XExtData *note = find_note(note_object(dpy), NoteKind::PixmapWatch);
     auto *watch = note != nullptr ? reinterpret_cast<PixmapWatch *>(note->private_data) : nullptr;
     if (watch == nullptr)
-        return 0;  // not installed but around a watched request
+        return 0;  // none: the handler is installed only while a request is watched
     if (error->serial == watch->serial && error->request_code == X_CreatePixmap) {
         watch->refused = true;
         return 0;
