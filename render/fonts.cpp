@@ -3,11 +3,11 @@
 #include <langinfo.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "base/text_encoding.h"
+#include "render/x_notes.h"
 
 bool utf8_locale()
 {
@@ -16,18 +16,6 @@ bool utf8_locale()
 }
 
 namespace {
-
-// A font's encoding is noted on the font itself the first time it is asked
-// for (its properties name atoms, which cost a round trip to read), and goes
-// when the font is freed.
-constexpr int kEncodingNote = 0x646e7574;
-
-// The note holds a value, not a pointer: nothing to free but the note itself,
-// which Xlib frees.
-int keep_note(XExtData *)
-{
-    return 0;
-}
 
 // The atom's name, or null when the font lacks the property.
 char *property_name(Display *dpy, XFontStruct *font, const char *property)
@@ -38,36 +26,49 @@ char *property_name(Display *dpy, XFontStruct *font, const char *property)
     return XGetAtomName(dpy, static_cast<Atom>(value));
 }
 
+// A font's encoding is noted on the font itself the first time it is asked
+// for (its properties name atoms, which cost a round trip to read), and goes
+// when the font is freed. The note holds a value, not a pointer.
 FontEncoding encoding_of(Display *dpy, XFontStruct *font)
 {
-    if (XExtData *note = XFindOnExtensionList(&font->ext_data, kEncodingNote))
+    if (XExtData *note = find_note(note_object(font), NoteKind::FontEncoding))
         return static_cast<FontEncoding>(reinterpret_cast<std::intptr_t>(note->private_data));
     char *registry = property_name(dpy, font, "CHARSET_REGISTRY");
     char *encoding = property_name(dpy, font, "CHARSET_ENCODING");
     const FontEncoding result = font_encoding(font->min_byte1 != 0 || font->max_byte1 != 0, registry, encoding);
     XFree(registry);
     XFree(encoding);
-    if (auto *note = static_cast<XExtData *>(std::calloc(1, sizeof(XExtData)))) {
-        note->number = kEncodingNote;
-        note->free_private = keep_note;
+    if (XExtData *note = note_on(note_object(font), NoteKind::FontEncoding))
         note->private_data = reinterpret_cast<XPointer>(static_cast<std::intptr_t>(result));
-        XAddToExtensionList(&font->ext_data, note);
-    }
     return result;
+}
+
+// A queried font description has no font of its own to close: its memory
+// and its notes are all there is to free. Xlib reads the notes while it frees
+// the description (the shared metrics are noted there), so they go after it.
+int free_font_description(XExtData *note)
+{
+    if (auto *font = reinterpret_cast<XFontStruct *>(note->private_data)) {
+        XExtData *notes = font->ext_data;
+        XFreeFontInfo(nullptr, font, 1);
+        free_notes(notes);
+    }
+    return 0;
 }
 
 }  // namespace
 
 XFontStruct *server_default_font(Display *dpy)
 {
-    // One query per display: the description lives as long as the connection.
-    static Display *cachedFor;
-    static XFontStruct *cached;
-    if (cached == nullptr || cachedFor != dpy) {
-        cached = XQueryFont(dpy, XGContextFromGC(DefaultGC(dpy, DefaultScreen(dpy))));
-        cachedFor = dpy;
-    }
-    return cached;
+    // One query per display: the description is noted on the display and
+    // freed when the connection closes.
+    XExtData *note = note_on(note_object(dpy), NoteKind::DefaultFont, free_font_description);
+    if (note != nullptr && note->private_data != nullptr)
+        return reinterpret_cast<XFontStruct *>(note->private_data);
+    XFontStruct *font = XQueryFont(dpy, XGContextFromGC(DefaultGC(dpy, DefaultScreen(dpy))));
+    if (note != nullptr)
+        note->private_data = reinterpret_cast<XPointer>(font);
+    return font;
 }
 
 FontText font_text(Display *dpy, XFontStruct *font, const char *text, int length, std::vector<char> &narrow,

@@ -29,6 +29,7 @@ bool utf8_locale();
 
 // Metrics of the font a GC without a font of its own draws with: the
 // server's default font. Used wherever a font resource failed to load.
+// Asked once per display and kept on it until the connection closes.
 XFontStruct *server_default_font(Display *dpy);
 
 // The font itself, or the server's default font when it is missing.

@@ -9,6 +9,6 @@ struct RingTrig {
     double sin[kRingSteps];
 };
 
-// Worked out on the first call and the same table ever after; nothing has to
-// fill it first.
+// Read-only data, the library's values written out by scripts/ring-trig:
+// nothing fills it, and no frame pays for it.
 const RingTrig &ring_trig();

@@ -1,6 +1,7 @@
 #include "shell/window_geometry.h"
 
 #include <X11/Shell.h>
+#include <X11/StringDefs.h>
 #include <X11/Xutil.h>
 
 #include <climits>
@@ -30,6 +31,15 @@ std::string clamped_geometry(const char *geometry)
     return out;
 }
 
+namespace {
+
+void free_kept_text(Widget, XtPointer text, XtPointer)
+{
+    XtFree(static_cast<char *>(text));
+}
+
+}  // namespace
+
 void clamp_window_geometry(Widget toplevel)
 {
     String geometry = nullptr;
@@ -38,8 +48,9 @@ void clamp_window_geometry(Widget toplevel)
     if (clamped.empty())
         return;
     std::fprintf(stderr, "clamp_window_geometry: %s is beyond 32767 pixels; using %s\n", geometry, clamped.c_str());
-    // Kept for the run, in case the shell holds on to the text it is given.
-    static std::string kept;
-    kept = clamped;
-    XtVaSetValues(toplevel, XtNgeometry, kept.c_str(), nullptr);
+    // The shell holds on to the text it is given: the text is the shell's,
+    // freed when the shell goes.
+    String kept = XtNewString(clamped.c_str());
+    XtAddCallback(toplevel, XtNdestroyCallback, free_kept_text, kept);
+    XtVaSetValues(toplevel, XtNgeometry, kept, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <X11/IntrinsicP.h>
 
 #include <X11/CompositeP.h>
+#include <X11/StringDefs.h>
 #include <X11/Xatom.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include "base/guarded.h"
+#include "render/x_notes.h"
 
 namespace {
 
@@ -47,27 +49,55 @@ void WindowDestroyed(Widget w, XtPointer, XEvent *event, Boolean *)
 
 // A frame that draws while the window is destroyed gets an error for the
 // window before the destroy notice is dispatched: the same cause, the same end.
-Widget watchedShell = nullptr;
-XErrorHandler otherErrors = nullptr;
+// The handler is handed only the display: the shell it watches and the
+// handler it stands in front of are noted there.
+struct ShellWatch {
+    Widget shell;  // null once the shell is destroyed
+    XErrorHandler others;
+};
 
-bool is_our_window(XID id)
+ShellWatch *shell_watch(Display *dpy)
 {
-    if (watchedShell == nullptr || !XtIsRealized(watchedShell))
+    const XExtData *note = find_note(note_object(dpy), NoteKind::WatchedShell);
+    return note != nullptr ? reinterpret_cast<ShellWatch *>(note->private_data) : nullptr;
+}
+
+int free_shell_watch(XExtData *note)
+{
+    std::free(note->private_data);
+    return 0;
+}
+
+void ForgetShell(Widget w, XtPointer, XtPointer)
+{
+    if (ShellWatch *watch = shell_watch(XtDisplay(w)); watch != nullptr && watch->shell == w)
+        watch->shell = nullptr;
+}
+
+bool is_our_window(Widget watched, XID id)
+{
+    if (watched == nullptr || !XtIsRealized(watched))
         return false;
-    if (id == XtWindow(watchedShell))
+    if (id == XtWindow(watched))
         return true;
-    const CompositePart &shell = reinterpret_cast<CompositeWidget>(watchedShell)->composite;
+    const CompositePart &shell = reinterpret_cast<CompositeWidget>(watched)->composite;
     for (Cardinal i = 0; i < shell.num_children; ++i)
         if (XtIsWidget(shell.children[i]) && id == XtWindow(shell.children[i]))
             return true;
     return false;
 }
 
+// A display with no watch (the program watches the one it opens) has no
+// handler noted to pass its errors on to.
 int window_error(Display *dpy, XErrorEvent *error)
 {
-    if ((error->error_code == BadWindow || error->error_code == BadDrawable) && is_our_window(error->resourceid))
+    const ShellWatch *watch = shell_watch(dpy);
+    if (watch == nullptr)
+        return 0;
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) &&
+        is_our_window(watch->shell, error->resourceid))
         exit_destroyed();
-    return otherErrors != nullptr ? otherErrors(dpy, error) : 0;
+    return watch->others != nullptr ? watch->others(dpy, error) : 0;
 }
 
 // A desktop pings a window to learn whether its program still serves
@@ -89,7 +119,7 @@ XtActionsRec shellActions[] = {{nQuit, guarded<ShellQuit, nQuit>}};
 char closeTranslation[] = "<Message>WM_PROTOCOLS: quit()";
 
 constexpr char kAnswerPing[] = "ping answer", kWindowDestroyed[] = "window destroy watch",
-               kWindowError[] = "window error handler";
+               kWindowError[] = "window error handler", kForgetShell[] = "shell watch";
 
 }  // namespace
 
@@ -123,8 +153,20 @@ void wm_bind_close(XtAppContext app, Widget toplevel)
 void wm_exit_on_destroy(Widget toplevel)
 {
     XtAddEventHandler(toplevel, StructureNotifyMask, False, guarded<WindowDestroyed, kWindowDestroyed>, nullptr);
-    watchedShell = toplevel;
-    otherErrors = XSetErrorHandler(guarded<window_error, kWindowError>);
+    XExtData *note = note_on(note_object(XtDisplay(toplevel)), NoteKind::WatchedShell, free_shell_watch);
+    if (note == nullptr)
+        return;  // out of memory: the destroy notice alone ends the program
+    if (note->private_data == nullptr)
+        note->private_data = static_cast<XPointer>(std::calloc(1, sizeof(ShellWatch)));
+    auto *watch = reinterpret_cast<ShellWatch *>(note->private_data);
+    if (watch == nullptr)
+        return;
+    watch->shell = toplevel;
+    XtAddCallback(toplevel, XtNdestroyCallback, guarded<ForgetShell, kForgetShell>, nullptr);
+    // Never noted as its own successor, when a second shell is watched.
+    if (const XErrorHandler previous = XSetErrorHandler(guarded<window_error, kWindowError>);
+        previous != guarded<window_error, kWindowError>)
+        watch->others = previous;
 }
 
 void wm_advertise(Widget toplevel)

@@ -17,6 +17,7 @@
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
 #include "universe/universe.h"
+#include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/converters.h"

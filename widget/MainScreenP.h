@@ -5,17 +5,19 @@
 
 #include <type_traits>
 
+// The public header is not included here, as Xt's own private headers do:
+// MainScreen.cpp includes this one, and no two files of a folder include
+// each other's headers. A file that names the resources includes both.
 #include "base/viewport.h"
 #include "hud/draw.h"
 #include "hud/window_message.h"
 #include "navigation/autopilot.h"
 #include "navigation/flight_state.h"
-#include "widget/MainScreen.h"
+#include "render/pens.h"
 #include "widget/frame_timer.h"
 #include "widget/idle_frame.h"
 #include "widget/lists.h"
-#include "widget/pointer_watch.h"
-#include "widget/surfaces.h"
+#include "widget/pointer_place.h"
 
 class Scanner;
 struct FindLine;
@@ -136,5 +138,5 @@ typedef struct _MainScreenRec {
 
 inline MainScreenPart &screen_part(Widget w)
 {
-    return reinterpret_cast<MainScreenWidget>(w)->mainScreen;
+    return reinterpret_cast<MainScreenRec *>(w)->mainScreen;
 }

@@ -6,20 +6,31 @@
 #include <cstring>
 #include <vector>
 
-#include "widget/MainScreen.h"
 #include "widget/list_items.h"
 #include "widget/lists.h"
 
 namespace {
 
+// A converted list in one block with a pointer to itself. A caller that
+// gives a converter no place for the value (a typed argument to
+// XtVaSetValues, as editres sends) is handed the address of storage that
+// outlives the call: the list's own pointer to itself lives as long as the
+// list, which the conversion cache keeps for the life of the process. The
+// list comes first: the block starts where the list does.
+template <typename List>
+struct Delivered {
+    List list;
+    List *self;
+};
+
 // Delivers a converted list by the toolkit's rules for converters.
 template <typename List>
-Boolean deliver(List *list, XrmValuePtr to)
+Boolean deliver(Delivered<List> *block, XrmValuePtr to)
 {
-    static List *holder;
+    List *list = &block->list;
     if (to->addr == nullptr) {
-        holder = list;
-        to->addr = reinterpret_cast<XPointer>(&holder);
+        block->self = list;
+        to->addr = reinterpret_cast<XPointer>(&block->self);
     } else if (to->size < sizeof(List *)) {
         to->size = sizeof(List *);
         return False;
@@ -62,16 +73,16 @@ Boolean convert_list(Display *dpy, XtTypeConverter converter, XrmValuePtr args, 
                      XrmValuePtr to, const char *typeName, Element *List::*array)
 {
     const std::vector<Element> items = convert_items<Element>(dpy, converter, args, numArgs, from);
-    auto *list = items.empty() ? nullptr : static_cast<List *>(std::malloc(sizeof(List)));
-    auto *elements = list == nullptr ? nullptr : static_cast<Element *>(std::malloc(items.size() * sizeof(Element)));
+    auto *block = items.empty() ? nullptr : static_cast<Delivered<List> *>(std::malloc(sizeof(Delivered<List>)));
+    auto *elements = block == nullptr ? nullptr : static_cast<Element *>(std::malloc(items.size() * sizeof(Element)));
     if (elements == nullptr) {
-        std::free(list);
+        std::free(block);
         return fail(dpy, from, to, typeName);
     }
     std::memcpy(elements, items.data(), items.size() * sizeof(Element));
-    list->count = static_cast<int>(items.size());
-    list->*array = elements;
-    return deliver(list, to);
+    block->list.count = static_cast<int>(items.size());
+    block->list.*array = elements;
+    return deliver(block, to);
 }
 
 }  // namespace

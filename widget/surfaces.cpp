@@ -12,6 +12,7 @@
 #include "render/faces.h"
 #include "render/fonts.h"
 #include "render/x_canvas.h"
+#include "render/x_notes.h"
 #include "widget/MainScreenP.h"
 
 namespace {
@@ -74,22 +75,25 @@ void free_label_font_set(Display *dpy, LabelFontSet *set)
 
 // The pixmap is the one request of a build that a server may refuse for its
 // size alone (BadAlloc); its error is caught here instead of ending the
-// program. Error handlers take no data of their own: this is the request
-// being watched, for the duration of one build only.
+// program. Error handlers are handed only the display: the request being
+// watched is noted there, for the duration of one build only.
 struct PixmapWatch {
     unsigned long serial;
     bool refused;
     XErrorHandler others;
 };
-PixmapWatch *pixmapWatch = nullptr;
 
 int pixmap_error(Display *dpy, XErrorEvent *error)
 {
-    if (error->serial == pixmapWatch->serial && error->request_code == X_CreatePixmap) {
-        pixmapWatch->refused = true;
+    const XExtData *note = find_note(note_object(dpy), NoteKind::PixmapWatch);
+    auto *watch = note != nullptr ? reinterpret_cast<PixmapWatch *>(note->private_data) : nullptr;
+    if (watch == nullptr)
+        return 0;  // none: the handler is installed only while a request is watched
+    if (error->serial == watch->serial && error->request_code == X_CreatePixmap) {
+        watch->refused = true;
         return 0;
     }
-    return pixmapWatch->others != nullptr ? pixmapWatch->others(dpy, error) : 0;
+    return watch->others != nullptr ? watch->others(dpy, error) : 0;
 }
 
 constexpr char kPixmapError[] = "pixmap error handler";
@@ -99,13 +103,16 @@ constexpr char kPixmapError[] = "pixmap error handler";
 Pixmap create_pixmap_checked(Display *dpy, Window win, unsigned width, unsigned height, unsigned depth)
 {
     XSync(dpy, False);  // earlier errors go to the usual handlers
+    XExtData *note = note_on(note_object(dpy), NoteKind::PixmapWatch);
+    if (note == nullptr)
+        return XCreatePixmap(dpy, win, width, height, depth);  // out of memory: unwatched
     PixmapWatch watch{NextRequest(dpy), false, nullptr};
-    pixmapWatch = &watch;
+    note->private_data = reinterpret_cast<XPointer>(&watch);
     watch.others = XSetErrorHandler(guarded<pixmap_error, kPixmapError>);
     const Pixmap pixmap = XCreatePixmap(dpy, win, width, height, depth);
     XSync(dpy, False);
     XSetErrorHandler(watch.others);
-    pixmapWatch = nullptr;
+    note->private_data = nullptr;
     return watch.refused ? None : pixmap;
 }
 

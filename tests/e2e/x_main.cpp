@@ -13,7 +13,7 @@
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libX11.so\nleak:libXt.so\nleak:libXaw.so\nleak:libXmu.so\nleak:libxcb.so\n"
-           "leak:build_surfaces\nleak:make_label_font_set\nleak:viewpoint_init\nleak:server_default_font\n"
+           "leak:build_surfaces\nleak:make_label_font_set\nleak:viewpoint_init\n"
            "leak:CvtStringTo\nleak:libfontconfig.so\nleak:libXft.so\n";
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,40 @@ TEST(Layers, OnlyTheWidgetAndTheShellTalkToTheWindow)
     EXPECT_GT(seen, 100);  // the walk found the sources
 }
 
+// Pairs of files of one folder that still include each other's headers, as
+// "folder/a folder/b" in name order. TEMPORARY: the work under way on the
+// star tree and on the frame's inputs undoes these; the list is then emptied
+// and stays empty.
+const std::set<std::string> kCyclesBeingUndone = {
+    "universe/release universe/universe",
+    "universe/scan_dir universe/universe",
+};
+
+// A file and its header are one: "widget/surfaces" stands for surfaces.cpp
+// and surfaces.h. No two of a folder include each other's headers, so each
+// can be read, and changed, with only the ones below it in mind.
+TEST(Layers, NoTwoFilesOfAFolderIncludeEachOther)
+{
+    const auto stem = [](const std::string &name) { return name.substr(0, name.rfind('.')); };
+    std::set<std::string> cycles;
+    for (const std::string &folder : kLayers) {
+        std::map<std::string, std::set<std::string>> uses;  // a file's stem -> stems whose headers it includes
+        for (const Include &inc : includes_in(folder)) {
+            const std::string file = stem(inc.file.substr(folder.size() + 1)), used = stem(inc.header);
+            if (inc.folder == folder && file != used)
+                uses[file].insert(used);
+        }
+        for (const auto &[file, used] : uses)
+            for (const std::string &other : used)
+                if (const auto back = uses.find(other); file < other && back != uses.end() && back->second.count(file))
+                    cycles.insert(folder + "/" + file + " " + folder + "/" + other);
+    }
+    for (const std::string &pair : cycles)
+        EXPECT_EQ(kCyclesBeingUndone.count(pair), 1u) << pair << " include each other's headers";
+    for (const std::string &pair : kCyclesBeingUndone)
+        EXPECT_EQ(cycles.count(pair), 1u) << pair << ": no longer include each other; take them off the list";
+}
+
 // Writable data that the program's libraries may hold at file scope (or as
 // function-local statics), by object file and name; doc/design.md says why
 // each of these lives as long as the program.
@@ -107,16 +142,9 @@ const Allowed kAllowed[] = {
     {"actions.cpp.o", "mainScreenActions|defaultTranslations|.*::n[A-Z]\\w*", "the action table and its names"},
     {"options.cpp.o", "options|appResources|fallbackResources|.*::\\w+", "the command-line and resource tables"},
     {"wm_protocols.cpp.o", ".*::(shellActions|closeTranslation|nQuit)", "the shell's action table"},
-    {"wm_protocols.cpp.o", ".*::(watchedShell|otherErrors)", "an X error handler takes no closure"},
-    {"surfaces.cpp.o", ".*::pixmapWatch", "an X error handler takes no closure (set only around one request)"},
-    {"window_geometry.cpp.o", "clamp_window_geometry\\(.*\\)::kept", "the toolkit keeps a String resource's text"},
-    {"window_icon.cpp.o", ".*::(dirnaut_\\d+|pictures)", "the icons' XPM data, as XPM writes it"},
-    {"converters.cpp.o", ".*::deliver<.*::holder", "a converter hands back a static when given no destination"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
     {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
     {"scan_dir.cpp.o", "scan_dir\\(.*\\)::scratch", "the scratch space of the scans on the event loop's thread"},
-    {"trig_tables.cpp.o", "ring_trig\\(\\)::table", "the ring's sine and cosine tables, filled on first use"},
-    {"fonts.cpp.o", "server_default_font\\(.*\\)::cached(For)?", "the server's default font, asked once"},
 };
 
 // Writable data symbols of a static library, as "object name" lines: in a

@@ -187,3 +187,28 @@ TEST_F(FontTextDrawing, AFreedFontTakesItsNoteAlong)
 }
 
 }  // namespace
+
+// Each display keeps its own description of the server's default font, asked
+// once and freed with the connection, together with the notes made on it.
+TEST(ServerDefaultFont, AskedOncePerDisplayAndGoesWithIt)
+{
+    Locale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.ok());
+    Display *dpy = XOpenDisplay(nullptr), *other = XOpenDisplay(nullptr);
+    ASSERT_NE(dpy, nullptr);
+    ASSERT_NE(other, nullptr);
+    XFontStruct *mine = server_default_font(dpy);
+    XFontStruct *theirs = server_default_font(other);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(mine->ascent + mine->descent, theirs->ascent + theirs->descent);
+    const std::string cafe = "caf\xc3\xa9";
+    font_text(other, theirs, cafe.data(), static_cast<int>(cafe.size()));  // notes its encoding on it
+    XCloseDisplay(other);
+    // Asking again sends nothing and finds the same description.
+    const unsigned long next = NextRequest(dpy);
+    EXPECT_EQ(server_default_font(dpy), mine);
+    EXPECT_EQ(NextRequest(dpy), next);
+    XCloseDisplay(dpy);
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "render/projection.h"
 #include "render/ring.h"
@@ -11,18 +13,21 @@ namespace {
 
 using RingTest = RenderFixture;
 
-TEST(RingTrig, TablesHoldThreeDegreeStepsWithoutBeingFilledFirst)
+TEST(RingTrig, TablesHoldTheLibrarysValuesForThreeDegreeSteps)
 {
-    // No set-up call: the first use works the table out.
     const RingTrig &t = ring_trig();
     EXPECT_EQ(t.cos[0], 1.0);
     EXPECT_EQ(t.sin[0], 0.0);
     EXPECT_DOUBLE_EQ(t.sin[30], 1.0);
     EXPECT_DOUBLE_EQ(t.cos[60], -1.0);
-    // Bit for bit what the library gives for each step, as the rings were drawn.
+    // Bit for bit what the library gives at run time for each step, as the
+    // rings were always drawn; the step is read through a volatile so that
+    // the compiler cannot work the values out itself instead.
+    volatile double step = 0.05235987755982988;
     for (int k = 0; k < kRingSteps; ++k) {
-        EXPECT_EQ(t.cos[k], std::cos(k * 0.05235987755982988)) << k;
-        EXPECT_EQ(t.sin[k], std::sin(k * 0.05235987755982988)) << k;
+        const double angle = k * step;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(t.cos[k]), std::bit_cast<std::uint64_t>(std::cos(angle))) << k;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(t.sin[k]), std::bit_cast<std::uint64_t>(std::sin(angle))) << k;
     }
     EXPECT_NEAR(t.sin[119], std::sin(357.0 * M_PI / 180.0), 1e-15);
 }

@@ -7,6 +7,7 @@
 #include <X11/IntrinsicP.h>
 
 #include "tests/support/xt_app.h"
+#include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 
 namespace {

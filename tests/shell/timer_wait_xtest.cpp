@@ -8,6 +8,7 @@
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/support/xt_app.h"
+#include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "hud/message.h"
 #include "tests/e2e/harness.h"
 #include "tests/widget/action_fixture.h"
+#include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
 #include "widget/frame_tick.h"

@@ -149,6 +149,31 @@ TEST_F(Converters, SizeProtocol)
     EXPECT_EQ((*reinterpret_cast<PixelList **>(noAddress.addr))->count, 1);
 }
 
+// A typed argument asks the converter for its value with no place to put it
+// (editres sets resources this way): the list still arrives whole, and the
+// next conversion does not change the one delivered before.
+TEST(ConverterCache, TypedArgumentsGetTheirOwnLists)
+{
+    e2e::XtApp app;
+    Widget w = app.create_screen();
+    const char first[] = "red, blue", second[] = "green";
+    XtVaSetValues(w, XtVaTypedArg, XtNinnerGalaxyColors, XtRString, first, static_cast<int>(sizeof first), nullptr);
+    XtVaSetValues(w, XtVaTypedArg, XtNouterGalaxyColors, XtRString, second, static_cast<int>(sizeof second), nullptr);
+    const MainScreenPart &ms = screen_part(w);
+    ASSERT_NE(ms.innerGalaxyColors, nullptr);
+    ASSERT_NE(ms.outerGalaxyColors, nullptr);
+    ASSERT_EQ(ms.innerGalaxyColors->count, 2);
+    ASSERT_EQ(ms.outerGalaxyColors->count, 1);
+    Colormap cmap = DefaultColormapOfScreen(XtScreen(w));
+    XColor red{}, blue{}, green{}, exact{};
+    ASSERT_TRUE(XAllocNamedColor(app.display(), cmap, "red", &red, &exact));
+    ASSERT_TRUE(XAllocNamedColor(app.display(), cmap, "blue", &blue, &exact));
+    ASSERT_TRUE(XAllocNamedColor(app.display(), cmap, "green", &green, &exact));
+    EXPECT_EQ(ms.innerGalaxyColors->pixels[0], red.pixel);
+    EXPECT_EQ(ms.innerGalaxyColors->pixels[1], blue.pixel);
+    EXPECT_EQ(ms.outerGalaxyColors->pixels[0], green.pixel);
+}
+
 TEST(ConverterCache, EqualStringsShareOneList)
 {
     e2e::XtApp app({"*innerGalaxyColors: red, blue", "*outerPlanetColors: red, blue"});

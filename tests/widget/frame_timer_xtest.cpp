@@ -10,6 +10,7 @@
 #include <sys/time.h>
 
 #include "tests/support/xt_app.h"
+#include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "tests/support/failing_new.h"
 #include "tests/widget/action_fixture.h"
+#include "widget/MainScreen.h"
 #include "widget/help.h"
 
 namespace {
