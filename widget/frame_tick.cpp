@@ -16,6 +16,7 @@
 #include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
+#include "widget/request_pass.h"
 #include "widget/surfaces.h"
 #include "widget/window_messages.h"
 
@@ -39,7 +40,7 @@ void draw_scene(MainScreenPart &ms, const FrameInputs &in, Canvas &canvas)
     rc.canvas = &canvas;
     rc.pens = &ms.pens;
     rc.view = in.view;
-    rc.root = &rootGalaxy;
+    rc.root = &ms.universe->root;
     rc.cursorDx = in.flight->cursorDx;
     rc.cursorDy = in.flight->cursorDy;
     rc.showLabel = in.showLabel;
@@ -114,11 +115,10 @@ void frame_tick(Widget w)
         ms.framesSent += draw_frame(w, in);
     }
 
-    // The directory requests the drawing posted; a scan shows its notice.
-    UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
-    update_universe(hook);
-    if (apply_home_request(ms))
-        hook.changed = true;  // the way in may have scanned
+    // The directory requests the drawing posted, and the scans of a way in;
+    // a scan shows its notice.
+    UniverseHook hook{show_scan_notice, w, false, ms.scanWait};
+    request_pass(ms, hook);
     if (hook.changed)
         ++ms.universeGeneration;
     notice_cut_galaxy(ms);

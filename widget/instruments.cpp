@@ -7,8 +7,8 @@
 
 HudFrame hud_frame(MainScreenPart &ms, const FrameInputs &in, Canvas *canvas)
 {
-    return {canvas,         &ms.hud,   in.view,       in.cursorSize, in.showInfo,
-            in.showMeasure, in.flight, ms.pickedStar, &rootGalaxy,   &ms.messageShown};
+    return {canvas,         &ms.hud,   in.view,       in.cursorSize,       in.showInfo,
+            in.showMeasure, in.flight, ms.pickedStar, &ms.universe->root, &ms.messageShown};
 }
 
 MessagePen message_pen(Widget w)
