@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Universe universe;
     Star &root = universe.root;
     root.request = REQUEST_NONE;
-    Star *top = set_children(root, with_link(0, {star("a", STAR_GALAXY), star("x", STAR_PLANET),
-                                                       star("e", STAR_GALAXY), star("w", STAR_WORMHOLE, "a/b")}));
+    Star *top = set_children(root, with_link(0, {star("a", STAR_GALAXY), star("x", STAR_PLANET), star("e", STAR_GALAXY),
+                                                 star("w", STAR_WORMHOLE, "a/b")}));
     top[2].scanned = 1;
     Star *a = set_children(top[0], with_link(1, {star("b", STAR_GALAXY), star("..", STAR_PLANET),
                                                  star("l", STAR_WORMHOLE, "/")}));

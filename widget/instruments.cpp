@@ -7,7 +7,7 @@
 
 HudFrame hud_frame(MainScreenPart &ms, const FrameInputs &in, Canvas *canvas)
 {
-    return {canvas,         &ms.hud,   in.view,       in.cursorSize,       in.showInfo,
+    return {canvas,         &ms.hud,   in.view,       in.cursorSize,      in.showInfo,
             in.showMeasure, in.flight, ms.pickedStar, &ms.universe->root, &ms.messageShown};
 }
 

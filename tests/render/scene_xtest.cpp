@@ -202,7 +202,7 @@ TEST_F(Scene, CulledGalaxyDrawsOnlyItsContents)
     const Image img = frame();
     EXPECT_EQ(img.at(409, 195), rgb_of(dpy, "orange"));
     EXPECT_EQ(count_in(img, cyan, 0, 0, 639, 479), 0);  // no ring of its own
-    EXPECT_EQ(ms->pickedStar, &root());             // and never picked
+    EXPECT_EQ(ms->pickedStar, &root());                 // and never picked
     EXPECT_EQ(stars[0].request, REQUEST_NONE);
 }
 

@@ -223,7 +223,7 @@ TEST_F(ScannerTest, ADroppedScannerLeavesItsStuckScanBehind)
     galaxy("a")->request = REQUEST_SCAN;
     pass();
     await_arrival(path_of("a"));
-    scanner.reset();  // returns at once, the scan still at the gate
+    scanner.reset();            // returns at once, the scan still at the gate
     let_through(path_of("a"));  // the worker finishes and frees its result
     EXPECT_EQ(galaxy("a")->scanned, 0);
 }

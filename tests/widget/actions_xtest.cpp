@@ -290,8 +290,7 @@ TEST_F(Actions, OpenNeedsAPickedStarOtherThanTheRoot)
     ms().pickedStar = &root().children[0];
     testing::internal::CaptureStderr();
     act("open", {"open %s"});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("exec: \"open /") + root().children[0].name + "\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("exec: \"open /") + root().children[0].name + "\"\n");
 }
 
 TEST_F(Actions, OpenCutsThePathAndTheCommandAt1023)

@@ -111,7 +111,7 @@ TEST_F(TwoWidgets, EachFliesOnItsOwnStarsAndOutlivesTheOther)
     frames({first, second}, 2);
     const std::vector<unsigned long> firstBefore = pixels(first), secondBefore = pixels(second);
     frames({first, second}, 20);
-    EXPECT_NE(pixels(first), firstBefore);  // it turned
+    EXPECT_NE(pixels(first), firstBefore);    // it turned
     EXPECT_NE(pixels(second), secondBefore);  // it flew
     EXPECT_GT(drawn(second), 100);
     ASSERT_EQ(&current(first), &inside);
