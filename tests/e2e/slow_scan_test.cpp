@@ -134,7 +134,9 @@ TEST_F(SlowScan, AHeldStartGalaxyHoldsUpNeitherTheWindowNorItsKeys)
     ASSERT_TRUE(shows([&](const Image &img) { return tapes(img) == 0; })) << program->err();
 
     let_through();
-    EXPECT_TRUE(shows([&](const Image &img) { return img.count(violet) > before + 50; })) << program->err();
+    // Inside the galaxy its planets fill a good part of the window (seen
+    // from outside, a few hundred pixels at most).
+    EXPECT_TRUE(shows([&](const Image &img) { return img.count(violet) > before + 20000; })) << program->err();
     xdotool(server, "key q");
     EXPECT_EQ(program->wait_exit(20), 0) << program->err();
 }
