@@ -53,19 +53,32 @@ void ring_axes(Lcg &rng, Star &g)
 
 }  // namespace
 
-FrameUniverse::~FrameUniverse()
+namespace {
+
+// The root given back as it was, its scan of "/" pending again, when it
+// still holds u's stars.
+void take_back(FrameUniverse &u)
 {
-    if (root != nullptr && !rootChildren.empty() && root->children == rootChildren.data()) {
+    Star *root = u.root;
+    if (root != nullptr && !u.rootChildren.empty() && root->children == u.rootChildren.data()) {
         root->childCount = 0;
         root->children = nullptr;
         root->scanned = 0;
         root->request = REQUEST_SCAN;
-        root->path = rootPath;
+        root->path = u.rootPath;
     }
+}
+
+}  // namespace
+
+FrameUniverse::~FrameUniverse()
+{
+    take_back(*this);
 }
 
 void build_frame_universe(FrameUniverse &u, Star &root, int galaxies, int starsPerGalaxy)
 {
+    take_back(u);
     Lcg rng{12345};
     u.rootChildren.assign(static_cast<std::size_t>(galaxies), Star{});
     u.contents.assign(static_cast<std::size_t>(galaxies), std::vector<Star>(static_cast<std::size_t>(starsPerGalaxy)));
