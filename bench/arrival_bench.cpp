@@ -60,23 +60,21 @@ struct Trip {
 
 Trip fly(const std::string &target)
 {
-    reset_root_galaxy();
-    static std::string rootPath;
-    rootPath = target.substr(0, target.find("/usr")) + "/";
-    rootGalaxy.path = rootPath.data();
-    UniverseHook hook;
-    update_universe(hook);
+    std::string rootPath = target.substr(0, target.find("/usr")) + "/";
+    Universe universe;
+    universe.root.path = rootPath.data();
+    start_universe(universe);
     Flight flight{};
     Journey journey{};
     ScenePens pens{};
     Scene *scene = scene_create();
-    viewpoint_init(flight.viewpoint);
+    viewpoint_init(flight.viewpoint, &universe.root);
     autopilot_start(journey, flight, autopilot_target(target.c_str(), "/"));
     Trip t{0, 0, false};
     const double t0 = cpu_now();
     while (t.frames < 5000) {
         ++t.frames;
-        const AutopilotResult r = sim_frame(*scene, flight, journey, pens, 70);
+        const AutopilotResult r = sim_frame(universe, *scene, flight, journey, pens, 70);
         if (r.status != AUTOPILOT_FLYING) {
             t.arrived = r.status == AUTOPILOT_ARRIVED;
             break;
@@ -86,7 +84,6 @@ Trip fly(const std::string &target)
     autopilot_stop(journey, flight);
     std::free(flight.viewpoint.levels);
     scene_destroy(scene);
-    reset_root_galaxy();
     return t;
 }
 

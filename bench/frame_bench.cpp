@@ -23,6 +23,7 @@
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"
 #include "tests/support/recording_canvas.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
@@ -79,6 +80,7 @@ void setup_part(MainScreenPart &part, Display *dpy, Window win)
     part.pixmap = XCreatePixmap(dpy, win, kWidth, kHeight, DefaultDepth(dpy, DefaultScreen(dpy)));
     const Drawable p = part.pixmap;
     part.scene = scene_create();
+    part.universe = new Universe;  // its root holds the synthetic galaxies
     xCanvas = new XCanvas(dpy, p);
     recorder = new RecordingCanvas(xCanvas, p);
     part.copyGC = XCreateGC(dpy, win, 0, nullptr);
@@ -185,7 +187,7 @@ void digest_frame(Digest &d, const FrameUniverse &u, const Viewpoint &vp, const 
         d.add(s.kind == STAR_GALAXY ? s.request : REQUEST_NONE);
         d.add(&s == part.pickedStar);
     };
-    star(rootGalaxy);
+    star(part.universe->root);
     for (const Star &g : u.rootChildren)
         star(g);
     for (const auto &contents : u.contents)
@@ -408,19 +410,19 @@ Costs measure(Display *dpy, Window win, MainScreenPart &part, FrameUniverse &uni
             replaySystem / sum(replayTimes)};
 }
 
-void build_scene(FrameUniverse &universe, Viewpoint &vp, int galaxies, int starsPerGalaxy)
+void build_scene(FrameUniverse &universe, Star &root, Viewpoint &vp, int galaxies, int starsPerGalaxy)
 {
     universe.names.clear();  // the stars are made afresh below
-    build_frame_universe(universe, galaxies, starsPerGalaxy);
+    build_frame_universe(universe, root, galaxies, starsPerGalaxy);
     vp = Viewpoint{};
-    viewpoint_init(vp);
+    viewpoint_init(vp, &root);
     vp.levels[0].position = {0, 0.1, -1.6};
 }
 
 // One galaxy of that many stars, the viewer inside it.
-void build_inside(FrameUniverse &universe, Viewpoint &vp, int stars)
+void build_inside(FrameUniverse &universe, Star &root, Viewpoint &vp, int stars)
 {
-    build_scene(universe, vp, 1, stars);
+    build_scene(universe, root, vp, 1, stars);
     enter_first_galaxy(universe, vp);
 }
 
@@ -466,9 +468,10 @@ int main(int argc, char **argv)
 
     static MainScreenPart part{};
     setup_part(part, dpy, win);
+    Star &root = part.universe->root;
     FrameUniverse universe;
     Viewpoint &vp = part.flight.viewpoint;  // the scene flies the part's own viewpoint
-    build_scene(universe, vp, galaxies, starsPerGalaxy);
+    build_scene(universe, root, vp, galaxies, starsPerGalaxy);
 
     if (digestOnly) {
         std::printf("flight digest: %016llx\n",
@@ -479,7 +482,7 @@ int main(int argc, char **argv)
     if (pixelsOnly) {
         std::printf("pixel digest: %016llx\n",
                     static_cast<unsigned long long>(pixel_digest(dpy, win, part, universe, vp)));
-        build_inside(universe, vp, 65536);
+        build_inside(universe, root, vp, 65536);
         Digest inside;
         fly_inside(dpy, win, part, vp, [&] { digest_pixmap(inside, dpy, part); });
         std::printf("pixel digest inside 65536 stars: %016llx\n", static_cast<unsigned long long>(inside.h));
@@ -488,7 +491,7 @@ int main(int argc, char **argv)
 
     if (mode == "--inside") {
         const int stars = argc > 2 ? std::max(1, std::atoi(argv[2])) : 16384;
-        build_inside(universe, vp, stars);
+        build_inside(universe, root, vp, stars);
         const Costs c = measure(dpy, win, part, universe, true);
         std::printf("inside one galaxy: client CPU per frame %.3f ms, raw replay %.3f ms, scene code alone %.3f ms\n",
                     c.frame * 1e3, c.replay * 1e3, c.sceneOnly * 1e3);
@@ -499,7 +502,7 @@ int main(int argc, char **argv)
     if (mode == "--frames") {  // whole frames with their X calls, for a profiler; inside a galaxy of so many stars
         const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
         if (argc > 3)
-            build_inside(universe, vp, std::max(1, std::atoi(argv[3])));
+            build_inside(universe, root, vp, std::max(1, std::atoi(argv[3])));
         for (int i = 0; i < frames; ++i)
             frame(dpy, win, part);
         XSync(dpy, False);
@@ -523,7 +526,7 @@ int main(int argc, char **argv)
         std::printf("%8s %9s %11s %11s %7s %15s\n", "stars", "galaxies", "frame ms", "replay ms", "ratio",
                     "frame us/star");
         for (const int g : {4, 20, 80}) {
-            build_scene(universe, vp, g, 256);
+            build_scene(universe, root, vp, g, 256);
             const Costs c = measure(dpy, win, part, universe, false);
             std::printf("%8ld %9d %11.3f %11.3f %7.2f %15.4f\n", c.placed, g, c.frame * 1e3, c.replay * 1e3,
                         c.frame / c.replay, c.frame * 1e6 / static_cast<double>(c.placed));
@@ -537,9 +540,9 @@ int main(int argc, char **argv)
         std::vector<double> baseFrames, oneFrames, ratios;
         long basePlaced = 0, onePlaced = 0;
         for (int i = 0; i < 5; ++i) {
-            build_scene(universe, vp, galaxies, starsPerGalaxy);
+            build_scene(universe, root, vp, galaxies, starsPerGalaxy);
             const Costs base = measure(dpy, win, part, universe, false);
-            build_scene(universe, vp, 1, 4096);
+            build_scene(universe, root, vp, 1, 4096);
             const Costs one = measure(dpy, win, part, universe, false);
             basePlaced = base.placed;
             onePlaced = one.placed;

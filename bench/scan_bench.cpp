@@ -248,11 +248,13 @@ int resident_per_star(const std::string &parent)
     std::string path = dir + "/";
     Star g = bench_galaxy(name, path);
     malloc_trim(0);
+    ScanScratch scratch;
     const long before = resident_bytes();
-    scan_dir(&g, kFiles);
+    scan_dir(&g, kFiles, scratch);
     const long after = resident_bytes();
     const int stars = g.childCount;
     release_galaxy(&g);
+    free_scan_scratch(scratch);
     for (int i = 0; i < kFiles; ++i)
         unlink((dir + "/entry_" + std::to_string(i)).c_str());
     rmdir(dir.c_str());
@@ -342,11 +344,12 @@ int main(int argc, char **argv)
     std::string path = dir + "/";
     Star g = bench_galaxy(name, path);
 
+    ScanScratch scratch;  // kept from scan to scan, as the event loop's thread keeps its own
     std::vector<double> scanTimes, bareTimes;
     int stars = 0, seen = 0;
     for (int r = -50; r < rounds; ++r) {  // the first rounds warm the caches
         const auto t0 = Clock::now();
-        scan_dir(&g, kDefaultMaxStars);
+        scan_dir(&g, kDefaultMaxStars, scratch);
         const auto t1 = Clock::now();
         stars = g.childCount;
         release_galaxy(&g);
@@ -359,7 +362,8 @@ int main(int argc, char **argv)
         }
     }
 
-    scan_dir(&g, kDefaultMaxStars);
+    scan_dir(&g, kDefaultMaxStars, scratch);
+    free_scan_scratch(scratch);
     const Bytes now = held_now(g), before = held_before(g);
     const double count = g.childCount;
     release_galaxy(&g);

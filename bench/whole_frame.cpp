@@ -40,6 +40,7 @@
 #include "render/x_canvas.h"
 #include "tests/support/frame_universe.h"
 #include "tests/support/xt_app.h"
+#include "universe/release.h"
 #include "universe/universe.h"
 #include "universe/wormholes.h"
 #include "widget/MainScreenP.h"
@@ -124,30 +125,33 @@ int main(int argc, char **argv)
     const std::string xvfb = argv[4];
 
     static char docPath[] = "/usr/share/doc/";
-    FrameUniverse universe;
     const bool real = scene == "doc";
     if (faces)
         resources.push_back(std::string("*faceName: ") + argv[6]);
     e2e::XtApp app(resources);
     const Widget w = app.create_screen(640, 480);
-    // After the widget, which starts a universe of its own.
+    MainScreenPart &ms = screen_part(w);
+    Star &root = ms.universe->root;
+    // After the widget, which starts a universe of its own, and given back
+    // before it goes.
+    FrameUniverse universe;
     const int inside = scene == "in4k"    ? 4096
                        : scene == "in8k"  ? 8192
                        : scene == "in16k" ? 16384
                        : scene == "in64k" ? 65536
                                           : 0;
     if (real) {
-        reset_root_galaxy();
-        rootGalaxy.path = docPath;
+        release_galaxy(&root);
+        root.path = docPath;
+        root.request = REQUEST_SCAN;
         UniverseHook silent;
-        process_requests(&rootGalaxy, silent);
-        resolve_wormholes(&rootGalaxy);
+        process_requests(*ms.universe, &root, silent);
+        resolve_wormholes(&root);
     } else if (inside > 0) {
-        build_frame_universe(universe, 1, inside);
+        build_frame_universe(universe, root, 1, inside);
     } else {
-        build_frame_universe(universe, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
+        build_frame_universe(universe, root, scene == "1k" ? 4 : scene == "20k" ? 80 : 20, 256);
     }
-    MainScreenPart &ms = screen_part(w);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;
     ms.flight.viewpoint.levels[0].position = real ? Vec3{0.05, 0.1, -0.5} : Vec3{0, 0.1, -1.6};
@@ -167,7 +171,7 @@ int main(int argc, char **argv)
         frame(i);
     XSync(app.display(), False);
 
-    const long stars = stars_in_reach(rootGalaxy);
+    const long stars = stars_in_reach(root);
     if (faces) {
         if (ms.faces == nullptr)
             return 1;  // the widget said why

@@ -105,29 +105,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             kids.push_back(star("link", STAR_WORMHOLE, text));
         return kids;
     };
-    reset_root_galaxy();
-    rootGalaxy.request = REQUEST_NONE;
-    Star *top = set_children(rootGalaxy, with_link(0, {star("a", STAR_GALAXY), star("x", STAR_PLANET),
-                                                       star("e", STAR_GALAXY), star("w", STAR_WORMHOLE, "a/b")}));
+    Universe universe;
+    Star &root = universe.root;
+    root.request = REQUEST_NONE;
+    Star *top = set_children(root, with_link(0, {star("a", STAR_GALAXY), star("x", STAR_PLANET), star("e", STAR_GALAXY),
+                                                 star("w", STAR_WORMHOLE, "a/b")}));
     top[2].scanned = 1;
     Star *a = set_children(top[0], with_link(1, {star("b", STAR_GALAXY), star("..", STAR_PLANET),
                                                  star("l", STAR_WORMHOLE, "/")}));
     set_children(a[0],
                  with_link(2, {star("c", STAR_GALAXY), star("f", STAR_PLANET), star("b", STAR_WORMHOLE, "../b/f")}));
-    Star *homes[3] = {&rootGalaxy, &top[0], &a[0]};
+    Star *homes[3] = {&root, &top[0], &a[0]};
     Star *link = &homes[home]->children[homes[home]->childCount - 1];
 
     // The chain from the link's galaxy up to the root.
-    Star *fullChain[3] = {&a[0], &top[0], &rootGalaxy};
+    Star *fullChain[3] = {&a[0], &top[0], &root};
     Star *const *chain = fullChain + (2 - home);
     Star *span = span_galaxy(chain, home, link->linkComponents);
     check(span == chain[0] || (home >= 1 && span == chain[1]) || (home == 2 && span == chain[2]));
 
-    resolve_wormholes(&rootGalaxy);
+    resolve_wormholes(&root);
     std::set<const Star *> all;
-    collect(&rootGalaxy, all);
+    collect(&root, all);
     check(link->target != nullptr && all.count(link->target) == 1);
-    release_galaxy(&rootGalaxy);
     std::free(text);
     return 0;
 }

@@ -6,49 +6,66 @@
 #include "navigation/route.h"
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
-#include "universe/universe.h"
 
 namespace {
 
 constexpr Vec3 kJustEntered{0, 0, -0.8};  // where a flight into a galaxy crosses in, head on
 
-void scan_now(Star *g)
+// The way from a galaxy at a depth of the stack down to target, as far as the
+// tree shows it: the galaxies entered on it, and the last galaxy reached,
+// whose stars the way needs too (it waits while that one is not scanned).
+struct Way {
+    std::vector<Star *> chain;
+    Star *last;
+    std::size_t unreached;  // 0: reached (or waiting); else the bytes that could not be reached
+};
+
+Way walk_way(Star *from, int depth, std::string_view target)
 {
-    if (g->scanned)
-        return;
-    g->request = REQUEST_SCAN;
-    UniverseHook hook;
-    update_universe(hook);
+    Way way{{}, from, 0};
+    if (from == nullptr || !galaxy_holds(from->path, target)) {
+        way.unreached = target.size();
+        return way;
+    }
+    Star *g = from;
+    while (g->scanned && depth + static_cast<int>(way.chain.size()) < kGalaxyStackSize - 2) {
+        const Component c = next_component(g->path, target);
+        if (c.from == c.to)
+            break;
+        Star *child = const_cast<Star *>(child_named(*g, target.substr(c.from, c.to - c.from)));
+        if (child == nullptr || child->kind != STAR_GALAXY) {
+            way.unreached = c.to;
+            break;
+        }
+        way.chain.push_back(child);
+        g = child;
+    }
+    way.last = g;
+    return way;
 }
 
 }  // namespace
 
-StartResult enter_path(Viewpoint &vp, const char *targetText)
+Star *ask_way_in(Star *root, const char *target)
 {
-    const std::string_view target(targetText);
-    std::vector<Star *> chain;
-    Star *g = vp.levels[vp.depth].galaxy;
-    std::size_t unreached = 0;
-    if (g == nullptr || !galaxy_holds(g->path, target)) {
-        unreached = target.size();
-    } else {
-        while (vp.depth + static_cast<int>(chain.size()) < kGalaxyStackSize - 2) {
-            const Component c = next_component(g->path, target);
-            if (c.from == c.to)
-                break;
-            scan_now(g);
-            Star *child = const_cast<Star *>(child_named(*g, target.substr(c.from, c.to - c.from)));
-            if (child == nullptr || child->kind != STAR_GALAXY) {
-                unreached = c.to;
-                break;
-            }
-            chain.push_back(child);
-            g = child;
-        }
-        scan_now(g);
-    }
+    const Way way = walk_way(root, 0, target);
+    for (Star *g : way.chain)
+        if (g->request == REQUEST_RELEASE)
+            g->request = REQUEST_NONE;
+    Star *last = way.last;
+    if (last == nullptr || last->scanned)
+        return nullptr;
+    if (last->request == REQUEST_NONE)
+        last->request = REQUEST_SCAN;
+    return last;
+}
+
+StartResult enter_path(Viewpoint &vp, const char *target)
+{
+    const Way way = walk_way(vp.levels[vp.depth].galaxy, vp.depth, target);
+    const std::vector<Star *> &chain = way.chain;
     if (chain.empty())
-        return {unreached};
+        return {way.unreached};
 
     // The viewer's place in every level, from the innermost outwards.
     std::vector<Vec3> at(chain.size());
@@ -64,5 +81,5 @@ StartResult enter_path(Viewpoint &vp, const char *targetText)
                                         first.position.z + first.size * at[0].z};
     for (std::size_t k = 0; k < chain.size(); ++k)
         enter_galaxy(vp, chain[k], at[k], chain[k]->size);
-    return {unreached};
+    return {way.unreached};
 }

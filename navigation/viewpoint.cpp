@@ -5,18 +5,18 @@
 
 #include "universe/star.h"
 
-int viewpoint_init(Viewpoint &vp)
+int viewpoint_init(Viewpoint &vp, Star *root)
 {
     // Plain allocation: the block lives inside a raw widget record for the whole run.
     vp.levels = static_cast<GalaxyLevel *>(std::calloc(kGalaxyStackSize, sizeof(GalaxyLevel)));
     if (vp.levels == nullptr)
         return -1;
     vp.depth = 0;
-    viewpoint_home(vp);
+    viewpoint_home(vp, root);
     return 0;
 }
 
-void viewpoint_home(Viewpoint &vp)
+void viewpoint_home(Viewpoint &vp, Star *root)
 {
     for (int i = 1; i <= vp.depth && i < kGalaxyStackSize; ++i)
         vp.levels[i].galaxy = nullptr;
@@ -24,11 +24,11 @@ void viewpoint_home(Viewpoint &vp)
     vec3_set(vp.right, 1, 0, 0);
     vec3_set(vp.up, 0, 1, 0);
     vec3_set(vp.forward, 0, 0, 1);
-    GalaxyLevel &root = vp.levels[0];
-    root.scale = 1;
-    root.cumulativeScale = 1;
-    root.galaxy = &rootGalaxy;
-    vec3_set(root.position, 0, 0, -2);  // two radii behind the root's centre, looking at it
+    GalaxyLevel &home = vp.levels[0];
+    home.scale = 1;
+    home.cumulativeScale = 1;
+    home.galaxy = root;
+    vec3_set(home.position, 0, 0, -2);  // two radii behind the root's centre, looking at it
 }
 
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale)

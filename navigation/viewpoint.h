@@ -23,9 +23,10 @@ struct Viewpoint {
     GalaxyLevel *levels;  // block of kGalaxyStackSize levels, owned
 };
 
-int viewpoint_init(Viewpoint &vp);
-// Back to the start: the root level alone, upright, two radii in front of
-// its centre.
-void viewpoint_home(Viewpoint &vp);
+// The stack's block, and the viewer at home in root; -1 when memory is short.
+int viewpoint_init(Viewpoint &vp, Star *root);
+// Back to the start: root's level alone, upright, two radii in front of its
+// centre.
+void viewpoint_home(Viewpoint &vp, Star *root);
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale);
 double leave_galaxy(Viewpoint &vp);

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "universe/hook.h"
 #include "universe/link_path.h"
-#include "universe/universe.h"
 
 void free_star_contents(Star &s)
 {

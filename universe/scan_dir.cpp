@@ -12,10 +12,10 @@
 
 #include "universe/children_block.h"
 #include "universe/entry_kind.h"
+#include "universe/hook.h"
 #include "universe/link_path.h"
 #include "universe/placement.h"
 #include "universe/release.h"
-#include "universe/universe.h"
 
 namespace {
 
@@ -283,7 +283,7 @@ void drop_scan(ScanResult &result)
     result = ScanResult{};
 }
 
-void scan_dir(Star *g, int maxStars, UniverseHook *hook)
+void scan_dir(Star *g, int maxStars, ScanScratch &scratch, UniverseHook *hook)
 {
     g->scanned = 1;
     if (hook != nullptr) {
@@ -292,8 +292,6 @@ void scan_dir(Star *g, int maxStars, UniverseHook *hook)
         if (hook->showNotice != nullptr)
             hook->showNotice(hook->client, g->path);
     }
-    // The event loop's thread scans here, one scan at a time.
-    static ScanScratch scratch;
     ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
     adopt_scan(*g, result);
 }

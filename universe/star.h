@@ -68,6 +68,3 @@ struct Star {
 static_assert(sizeof(Star) == 168);
 
 constexpr int kListingUnread = -1;
-
-// The galaxy of "/": lives for the whole run.
-extern Star rootGalaxy;

@@ -2,58 +2,61 @@
 #include "universe/release.h"
 
 #include <chrono>
+#include <exception>
+#include <new>
 
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
 #include "universe/wormholes.h"
 
-namespace {
-
-// The root's strings are never freed; they live here rather than on the heap.
-char rootName[] = "";
-char rootPath[] = "/";
-
-// The most stars a galaxy of this universe holds: given to start_universe,
-// and read by nothing else than the request pass's scans.
-int starLimit = kDefaultMaxStars;
-
-}  // namespace
-
-Star rootGalaxy;
-
-void reset_root_galaxy()
+Universe::Universe(int maxStars) : starLimit(star_limit(maxStars))
 {
-    // Called again, it must not leak the tree it had.
-    release_galaxy(&rootGalaxy);
-    rootGalaxy = Star{};
-    rootGalaxy.name = rootName;
-    rootGalaxy.kind = STAR_GALAXY;
-    rootGalaxy.readable = 1;
-    rootGalaxy.size = 1;
-    rootGalaxy.path = rootPath;
-    rootGalaxy.request = REQUEST_SCAN;
-    rootGalaxy.axis1 = Vec3{1, 0, 0};
-    rootGalaxy.axis2 = Vec3{0, 0, 1};
+    root.name = rootName_;
+    root.kind = STAR_GALAXY;
+    root.readable = 1;
+    root.size = 1;
+    root.path = rootPath_;
+    root.request = REQUEST_SCAN;
+    root.axis1 = Vec3{1, 0, 0};
+    root.axis2 = Vec3{0, 0, 1};
 }
 
-void start_universe(int maxStars)
+Universe::~Universe()
 {
-    starLimit = star_limit(maxStars);
-    reset_root_galaxy();
-    UniverseHook silent;
-    update_universe(silent);
+    release_galaxy(&root);
+    free_scan_scratch(scratch);
+}
+
+Universe *make_universe(int maxStars, bool onWorkers)
+{
+    Universe *u = new (std::nothrow) Universe(maxStars);
+    if (u == nullptr || !onWorkers)
+        return u;
+    try {
+        u->scanner = std::make_unique<Scanner>();
+    } catch (const std::exception &) {
+        delete u;
+        return nullptr;
+    }
+    return u;
+}
+
+void start_universe(Universe &u)
+{
+    UniverseHook silent;  // no notice, and a negative wait: on this thread
+    update_universe(u, silent);
 }
 
 namespace {
 
 // The galaxy of the tree that stands for a directory path, or null.
-Star *galaxy_at(const std::string &path)
+Star *galaxy_at(Star &root, const std::string &path)
 {
-    const std::string root = rootGalaxy.path;
-    if (path.compare(0, root.size(), root) != 0)
+    const std::string rootPath = root.path;
+    if (path.compare(0, rootPath.size(), rootPath) != 0)
         return nullptr;
-    Star *g = &rootGalaxy;
-    for (std::size_t from = root.size(); from < path.size();) {
+    Star *g = &root;
+    for (std::size_t from = rootPath.size(); from < path.size();) {
         const std::size_t end = path.find('/', from);
         if (end == std::string::npos)
             return nullptr;
@@ -91,11 +94,10 @@ void take_in(Star *g, ScanResult &result, UniverseHook &hook)
 
 // Starts the galaxy's scan on a worker (or joins the one under way for its
 // path) and waits for it as long as the hook allows.
-void scan_on_worker(Star *s, UniverseHook &hook)
+void scan_on_worker(Scanner &scanner, int starLimit, Star *s, UniverseHook &hook)
 {
     if (hook.showNotice != nullptr)
         hook.showNotice(hook.client, s->path);
-    Scanner &scanner = *hook.scanner;
     scanner.start(scan_job(*s, starLimit));
     s->request = REQUEST_PENDING;
     ScanResult result;
@@ -106,35 +108,35 @@ void scan_on_worker(Star *s, UniverseHook &hook)
 
 }  // namespace
 
-void update_universe(UniverseHook &hook)
+void update_universe(Universe &u, UniverseHook &hook)
 {
     hook.changed = false;
     // However many scans a pass starts, it waits scanWait at most in all.
     hook.waitEnds = steady_ms() + (hook.scanWait > 0 ? hook.scanWait : 0);
-    if (hook.scanner != nullptr)
-        for (FinishedScan &done : hook.scanner->take_finished())
-            take_in(galaxy_at(done.path), done.result, hook);
-    process_requests(&rootGalaxy, hook);
+    if (u.scanner != nullptr)
+        for (FinishedScan &done : u.scanner->take_finished())
+            take_in(galaxy_at(u.root, done.path), done.result, hook);
+    process_requests(u, &u.root, hook);
     // A scan still under way shows its notice after every frame.
-    if (hook.scanner != nullptr && hook.showNotice != nullptr) {
-        const std::string pending = hook.scanner->some_pending();
+    if (u.scanner != nullptr && hook.showNotice != nullptr) {
+        const std::string pending = u.scanner->some_pending();
         if (!pending.empty())
             hook.showNotice(hook.client, pending.c_str());
     }
     if (hook.changed)
-        resolve_wormholes(&rootGalaxy);
+        resolve_wormholes(&u.root);
 }
 
-void process_requests(Star *s, UniverseHook &hook)
+void process_requests(Universe &u, Star *s, UniverseHook &hook)
 {
     if (s->kind != STAR_GALAXY)
         return;
     if (s->request == REQUEST_SCAN) {
-        if (hook.scanner != nullptr && hook.scanWait >= 0) {
-            scan_on_worker(s, hook);
+        if (u.scanner != nullptr && hook.scanWait >= 0) {
+            scan_on_worker(*u.scanner, u.starLimit, s, hook);
             return;
         }
-        scan_dir(s, starLimit, &hook);
+        scan_dir(s, u.starLimit, u.scratch, &hook);
     } else if (s->request == REQUEST_RELEASE) {
         release_galaxy(s, &hook);
     } else if (s->request == REQUEST_PENDING) {
@@ -142,7 +144,7 @@ void process_requests(Star *s, UniverseHook &hook)
     } else {
         // childCount is read again before every step, never cached.
         for (int i = 0; i < s->childCount; ++i)
-            process_requests(&s->children[i], hook);
+            process_requests(u, &s->children[i], hook);
     }
     s->request = REQUEST_NONE;
 }

@@ -1,46 +1,53 @@
 #pragma once
 
+#include <memory>
+
+#include "universe/hook.h"
+#include "universe/scan_dir.h"
 #include "universe/star.h"
 
 class Scanner;
 
-// The star tree and the request pass that grows and prunes it after each frame.
+// One star tree and what grows it: the root galaxy, the limit every scan
+// holds to, the scratch of the scans on the event loop's thread, and the
+// scanner whose workers scan off it. Owned by whoever draws the tree (the
+// widget, through a plain pointer), and handed to every part that reads it.
+// Lives where it was made: the root's children point at it.
+struct Universe {
+    // The root galaxy with its scan pending and nothing below it. maxStars,
+    // read as star_limit reads it, is the most stars a galaxy holds, in every
+    // scan of this universe.
+    explicit Universe(int maxStars = kDefaultMaxStars);
+    // Frees the tree and the scratch; scans still under way on the scanner
+    // are abandoned and free what they made.
+    ~Universe();
+    Universe(const Universe &) = delete;
+    Universe &operator=(const Universe &) = delete;
 
-// What the request pass tells whoever runs it.
-struct UniverseHook {
-    // Shows the "Scanning..." notice for a directory on the client's window;
-    // null (as during the start-up scan): scans are silent.
-    void (*showNotice)(void *client, const char *path) = nullptr;
-    void *client = nullptr;
-    // Set by every scan and release: the pass then resolves all wormholes
-    // again, and the next frame has something new to draw.
-    bool changed = false;
-    // Where scans run: null, on this thread, as long as they take; else on
-    // the scanner's workers, waited for up to scanWait milliseconds in all in
-    // one pass (0 never waits, a negative wait scans on this thread). A scan
-    // that takes longer leaves its galaxy pending, with the notice shown
-    // after every pass, and is taken in by the first pass after it finished.
-    Scanner *scanner = nullptr;
-    int scanWait = -1;
-    long long waitEnds = 0;  // set by the pass: when its waiting ends, in steady-clock ms
+    Star root{};  // the galaxy of "/"
+    int starLimit;
+    ScanScratch scratch;               // the scans on this thread, one at a time
+    std::unique_ptr<Scanner> scanner;  // null: every scan on this thread
+
+private:
+    // The root's strings, which no children block holds.
+    char rootName_[1] = "";
+    char rootPath_[2] = "/";
 };
 
-// Gives rootGalaxy its initial state, a scan pending, and frees any tree
-// below it.
-void reset_root_galaxy();
+// A universe on the heap, with a scanner when scans are to run on workers;
+// null when memory is short.
+Universe *make_universe(int maxStars, bool onWorkers);
 
-// Starts the universe afresh: the root galaxy set up and "/" scanned, without
-// a notice, with its wormholes resolved. maxStars, read as star_limit reads
-// it, is the most stars a galaxy holds, in this scan and in every scan of the
-// request passes that follow, until the universe is started again. Needs no
-// display.
-void start_universe(int maxStars);
+// The start-up pass: "/" scanned on this thread, without a notice, however
+// long it takes, and its wormholes resolved. Needs no display.
+void start_universe(Universe &u);
 
 // The request pass, run after each finished frame: serves scan and release
 // requests, then re-resolves wormholes if anything changed; hook.changed
-// tells whether it did. Scans hold to the limit the universe was started with
-// (the default before any start).
-void update_universe(UniverseHook &hook);
+// tells whether it did. The only place where scans start and results go into
+// the tree.
+void update_universe(Universe &u, UniverseHook &hook);
 
 // Serves the requests of s and, when s carries none, of the galaxies below it.
-void process_requests(Star *s, UniverseHook &hook);
+void process_requests(Universe &u, Star *s, UniverseHook &hook);

@@ -15,12 +15,12 @@ Star *find_child(Star *g, const char *name)
 // Walks the link's components as far as the scanned part of the tree allows.
 // It never follows a second link, so loops and chains of links cannot make it
 // run on.
-Star *walk_link(Star *x)
+Star *walk_link(Star *root, Star *x)
 {
     char *const *c = x->linkComponents;
     Star *cur = x->parent;
     if (*c != nullptr && (*c)[0] == '/') {
-        cur = &rootGalaxy;
+        cur = root;
         ++c;
     }
     for (; *c != nullptr; ++c) {
@@ -41,17 +41,22 @@ Star *walk_link(Star *x)
     return cur;
 }
 
-}  // namespace
-
-void resolve_wormholes(Star *g)
+void resolve_below(Star *root, Star *g)
 {
     if (!g->scanned || g->children == nullptr || g->childCount <= 0)
         return;
     for (int i = 0; i < g->childCount; ++i) {
         Star &x = g->children[i];
         if (x.kind == STAR_WORMHOLE)
-            x.target = walk_link(&x);
+            x.target = walk_link(root, &x);
         else if (x.kind == STAR_GALAXY)
-            resolve_wormholes(&x);
+            resolve_below(root, &x);
     }
+}
+
+}  // namespace
+
+void resolve_wormholes(Star *root)
+{
+    resolve_below(root, root);
 }

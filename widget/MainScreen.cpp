@@ -15,7 +15,6 @@
 #include "render/scene.h"
 #include "render/x_canvas.h"
 #include "universe/scan_dir.h"
-#include "universe/scanner.h"
 #include "universe/universe.h"
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
@@ -28,6 +27,7 @@
 #include "widget/held_input.h"
 #include "widget/help.h"
 #include "widget/pointer_watch.h"
+#include "widget/request_pass.h"
 #include "widget/surfaces.h"
 
 namespace {
@@ -144,24 +144,31 @@ void Initialize(Widget, Widget neww, ArgList, Cardinal *)
     ms.flight.flyingMode = FLYING_POLAR;
     ms.flight.frozen = false;
     flight_come_to_rest(ms.flight);
-    // The universe starts here, once, with the widget's limit on the stars a
-    // galaxy holds: the scan of "/" needs no display, and nothing else reads
-    // the resource.
-    start_universe(ms.maxStars);
+    // The widget's universe starts here, with its limit on the stars a galaxy
+    // holds: the scan of "/" needs no display, and nothing else reads the
+    // resource. Scans after the start run on workers; a negative wait scans
+    // here.
+    ms.universe = make_universe(ms.maxStars, ms.scanWait >= 0);
+    if (ms.universe == nullptr)
+        XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the universe");
+    start_universe(*ms.universe);
     // Without its galaxy stack the widget could draw nothing; say so and stop
     // rather than fail later on a null stack.
-    if (viewpoint_init(ms.flight.viewpoint) != 0)
+    if (viewpoint_init(ms.flight.viewpoint, &ms.universe->root) != 0)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the galaxy stack");
     ms.scene = scene_create();
     ms.canvas = new (std::nothrow) XCanvas(XtDisplay(neww), None);
-    // Scans after the start run on workers; a negative wait scans here.
-    ms.scanner = ms.scanWait >= 0 ? new (std::nothrow) Scanner : nullptr;
     ms.frames = new (std::nothrow) FrameRecords{};
-    if (ms.scene == nullptr || ms.canvas == nullptr || ms.frames == nullptr ||
-        (ms.scanWait >= 0 && ms.scanner == nullptr))
+    if (ms.scene == nullptr || ms.canvas == nullptr || ms.frames == nullptr)
         XtAppError(XtWidgetToApplicationContext(neww), "MainScreen: cannot allocate the scene");
-    if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0')
+    if (ms.startGalaxy != nullptr && ms.startGalaxy[0] != '\0') {
+        // No window yet: the way in is scanned silently, as far as its scans
+        // come within the wait; the frames' passes go on from there.
         start_in_galaxy(ms, ms.startGalaxy);
+        UniverseHook silent;
+        silent.scanWait = ms.scanWait;
+        request_pass(ms, silent);
+    }
     watch_held_input(neww);
     watch_pointer(neww);
     if (ms.centerOnLeave)
@@ -194,8 +201,6 @@ void Destroy(Widget w)
     ms.scene = nullptr;
     delete ms.canvas;
     ms.canvas = nullptr;
-    delete ms.scanner;  // a scan still under way is left to finish on its own
-    ms.scanner = nullptr;
     delete ms.frames;
     ms.frames = nullptr;
     find_destroy(ms);
@@ -205,6 +210,12 @@ void Destroy(Widget w)
     ms.faces = nullptr;
     std::free(ms.flight.viewpoint.levels);
     ms.flight.viewpoint.levels = nullptr;
+    std::free(ms.wayIn);
+    ms.wayIn = nullptr;
+    // Last, when nothing points into the tree any more; a scan still under
+    // way is left to finish on its own.
+    delete ms.universe;
+    ms.universe = nullptr;
 }
 
 void Realize(Widget w, XtValueMask *mask, XSetWindowAttributes *attributes)

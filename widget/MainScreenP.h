@@ -19,7 +19,6 @@
 #include "widget/lists.h"
 #include "widget/pointer_place.h"
 
-class Scanner;
 struct FindLine;
 class XCanvas;
 struct FrameRecords;
@@ -27,6 +26,7 @@ struct HelpText;
 class Faces;
 struct Scene;
 struct Star;
+struct Universe;
 
 // Operations installed by the input actions and applied by every frame.
 using VelocityOp = void (*)(Widget w, double x);
@@ -99,7 +99,7 @@ struct MainScreenPart {
     // owned through plain pointers: made by initialize, freed by destroy
     Scene *scene;          // the render context and the drawing's working records
     XCanvas *canvas;       // draws on the pixmap
-    Scanner *scanner;      // scans directories off the frame's path; null with a negative scanWait
+    Universe *universe;    // the star tree, its limit and its scanner (none with a negative scanWait)
     FrameRecords *frames;  // the frame being drawn and the last one sent
     FindLine *find;        // the search line; made by the first find(), null until then
     HelpText *help;        // the help panel's lines while it is open, else null
@@ -124,7 +124,7 @@ struct MainScreenPart {
     Boolean messageShown;              // a message lies over the window until the next frame
     WindowMessage windowMessage;       // the line drawn over the frames for a while
     const Star *noticedGalaxy;         // the current galaxy once its cut was told (or it was whole)
-    Boolean homeRequested;             // home() into the start galaxy, applied after the request pass
+    char *wayIn;                       // the start galaxy while its way in is scanned (malloc'ed), else null
     FrameTimer frameTimer;             // armed by start_frames and by every frame, removed by destroy
 };
 

@@ -52,7 +52,7 @@ char defaultTranslations[] =
 
 bool open_command(const Star *picked, const char *templateText, char *out, unsigned long size)
 {
-    if (picked == nullptr || picked == &rootGalaxy || picked->parent == nullptr || size == 0)
+    if (picked == nullptr || picked->parent == nullptr || size == 0)
         return false;
     char path[1024];
     std::snprintf(path, sizeof path, "%s%s", picked->parent->path, picked->name);

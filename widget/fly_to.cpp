@@ -7,6 +7,7 @@
 #include "navigation/route.h"
 #include "navigation/start_path.h"
 #include "universe/star.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/velocity_ops.h"
 #include "widget/window_messages.h"
@@ -47,8 +48,9 @@ void fly_to(MainScreenPart &ms, const char *param)
 void go_home(MainScreenPart &ms)
 {
     take_controls(ms);
-    ms.homeRequested = False;
-    viewpoint_home(ms.flight.viewpoint);
+    std::free(ms.wayIn);
+    ms.wayIn = nullptr;
+    viewpoint_home(ms.flight.viewpoint, &ms.universe->root);
     ms.flight.navigationState = NAVIGATION_STEERING;
     flight_come_to_rest(ms.flight);
     ms.velocityOp = nullptr;
@@ -74,13 +76,27 @@ bool pilot_frame(MainScreenPart &ms)
 
 void start_in_galaxy(MainScreenPart &ms, const char *path)
 {
-    char *target = autopilot_target(path, "/");
-    if (target == nullptr)
-        return;
+    std::free(ms.wayIn);
+    ms.wayIn = autopilot_target(path, "/");
+}
+
+Star *ask_way_scans(MainScreenPart &ms)
+{
+    return ms.wayIn != nullptr ? ask_way_in(&ms.universe->root, ms.wayIn) : nullptr;
+}
+
+bool enter_way_in(MainScreenPart &ms)
+{
+    if (ms.wayIn == nullptr || ask_way_in(&ms.universe->root, ms.wayIn) != nullptr)
+        return false;
+    char *target = ms.wayIn;
+    ms.wayIn = nullptr;
+    go_home(ms);
     const StartResult r = enter_path(ms.flight.viewpoint, target);
     if (r.unreachedLength > 0)
         report_unreached(ms, target, static_cast<int>(r.unreachedLength));
     std::free(target);
+    return true;
 }
 
 void ask_home(MainScreenPart &ms)
@@ -91,14 +107,5 @@ void ask_home(MainScreenPart &ms)
     }
     // The way in scans the galaxies it passes: left to the request pass.
     take_controls(ms);
-    ms.homeRequested = True;
-}
-
-bool apply_home_request(MainScreenPart &ms)
-{
-    if (!ms.homeRequested)
-        return false;
-    go_home(ms);
     start_in_galaxy(ms, ms.startGalaxy);
-    return true;
 }

@@ -3,6 +3,7 @@
 #include <X11/Intrinsic.h>
 
 struct MainScreenPart;
+struct Star;
 
 // The autopilot's place in the widget: starting, ending and flying journeys,
 // the way home, and the start inside a galaxy.
@@ -15,14 +16,19 @@ void fly_to(MainScreenPart &ms, const char *param);
 // Back to the start view at once, as at start-up.
 void go_home(MainScreenPart &ms);
 // The home action: the start view, inside the start galaxy when one is set.
-// That way in may scan, so then it only asks, and the request pass applies it.
+// That way in needs scans, so then it only asks for it (start_in_galaxy).
 void ask_home(MainScreenPart &ms);
-// Applies an asked home; true when there was one.
-bool apply_home_request(MainScreenPart &ms);
 // One frame of a journey in place of the person's operations; false when no
 // journey is under way. A finished journey leaves the operations of a key
 // release installed, so the view holds until the person moves the pointer.
 bool pilot_frame(MainScreenPart &ms);
-// Enters the galaxies down to path, each scanned on the way, as if the viewer
-// had just flown in; writes the autopilot's line when the path breaks off.
+// Asks for the way into the galaxy at path (replacing one asked before): the
+// request passes scan the galaxies down to it, one after another, and once
+// they are all in, the viewer goes home and enters them as if it had just
+// flown in; the autopilot's line is written when the path breaks off.
 void start_in_galaxy(MainScreenPart &ms, const char *path);
+// Before a request pass: asks for the scan the way in waits for, and returns
+// that galaxy; null without a way in or once the way is known.
+Star *ask_way_scans(MainScreenPart &ms);
+// After a request pass: home and in once the way is known; true when it went.
+bool enter_way_in(MainScreenPart &ms);

@@ -17,6 +17,7 @@
 #include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
 #include "widget/notices.h"
+#include "widget/request_pass.h"
 #include "widget/surfaces.h"
 #include "widget/window_messages.h"
 
@@ -40,7 +41,7 @@ SceneFound draw_scene(const MainScreenPart &ms, const FrameInputs &in, Canvas &c
     rc.canvas = &canvas;
     rc.pens = &ms.pens;
     rc.view = in.hud.view;
-    rc.root = &rootGalaxy;
+    rc.root = &ms.universe->root;
     rc.cursorDx = in.hud.flight->cursorDx;
     rc.cursorDy = in.hud.flight->cursorDy;
     rc.showLabel = in.showLabel;
@@ -112,13 +113,11 @@ void frame_tick(Widget w)
         ms.messageShown = False;
     }
 
-    // The directory requests the drawing posted; a scan shows its notice
-    // over the window, drawn from this frame's record.
+    // The directory requests the drawing posted, and the scans of a way in;
+    // a scan shows its notice over the window, drawn from this frame's record.
     NoticeSite notices{w, &in.hud};
-    UniverseHook hook{show_scan_notice, &notices, false, ms.scanner, ms.scanWait};
-    update_universe(hook);
-    if (apply_home_request(ms))
-        hook.changed = true;  // the way in may have scanned
+    UniverseHook hook{show_scan_notice, &notices, false, ms.scanWait};
+    request_pass(ms, hook);
     if (hook.changed)
         ++ms.universeGeneration;
     notice_cut_galaxy(ms);

@@ -16,7 +16,7 @@ HudFrame hud_frame(const MainScreenPart &ms)
             ms.showInfo != False,
             ms.showMeasure != False,
             &ms.flight,
-            &rootGalaxy,
+            &ms.universe->root,
             find_line_view(ms.find),
             ms.help != nullptr ? &help_text_lines(*ms.help) : nullptr,
             message ? ms.windowMessage.text : nullptr};

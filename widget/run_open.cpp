@@ -14,7 +14,7 @@
 bool run_open(MainScreenPart &ms, const char *templateText)
 {
     const Star *picked = ms.pickedStar;
-    if (picked == nullptr || picked == &rootGalaxy || picked->parent == nullptr)
+    if (picked == nullptr || picked->parent == nullptr)
         return false;
     // The whole path, as the report line builds it, only never cut.
     const std::string path = std::string(picked->parent->path) + picked->name;

@@ -123,6 +123,24 @@ TEST_F(SlowScan, ANegativeWaitHoldsTheFrameUntilTheScanEnds)
     EXPECT_TRUE(program->running());
 }
 
+// A start galaxy whose stars are held: the window shows and answers while
+// the way in waits for them, and the viewer goes in once they come.
+TEST_F(SlowScan, AHeldStartGalaxyHoldsUpNeitherTheWindowNorItsKeys)
+{
+    start({"-delay", "20", "-xrm", "*screen1.startGalaxy: /a/alpha"});
+    ASSERT_TRUE(await_notice([&](const Image &img) { return tapes(img) > 20; })) << program->err();
+    const int before = frame().count(violet);
+    xdotool(server, "key m");
+    ASSERT_TRUE(shows([&](const Image &img) { return tapes(img) == 0; })) << program->err();
+
+    let_through();
+    // Inside the galaxy its planets fill a good part of the window (seen
+    // from outside, a few hundred pixels at most).
+    EXPECT_TRUE(shows([&](const Image &img) { return img.count(violet) > before + 20000; })) << program->err();
+    xdotool(server, "key q");
+    EXPECT_EQ(program->wait_exit(20), 0) << program->err();
+}
+
 // The search line walks into a galaxy whose opening is held: the search
 // waits on its own thread, the window goes on answering, and q still quits.
 TEST_F(SlowScan, TheWindowAnswersWhileTheSearchIsStuck)

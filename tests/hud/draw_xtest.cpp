@@ -12,6 +12,7 @@
 #include "render/fonts.h"
 #include "render/x_canvas.h"
 #include "universe/star.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 
@@ -74,6 +75,7 @@ protected:
         ms.infoFont = fixed;
         ms.measureFont = fixed;
         ms.flight.velocity = 2.5;
+        ms.universe = &universe;
         hud_layout(ms.hud, ms.view);
 
         levels.resize(kGalaxyStackSize);
@@ -163,6 +165,7 @@ protected:
     char galaxyPath[6] = "/usr/";
     Star galaxy{};
     Viewpoint vp{};
+    Universe universe;  // the record's, never scanned: the instruments only name its root
     static constexpr std::uint32_t kWhite = 0xffffff, kGreen = 0x00ff00, kBlack = 0;
 };
 

@@ -116,10 +116,11 @@ TEST_F(Message, EveryDrawnFrameLetsTheNextMessageShow)
 TEST_F(Message, ScanNoticeComesFromTheRequestPass)
 {
     frame_tick(w);
+    const Star &top = screen_part(w).universe->root;
     Star *galaxy = nullptr;
-    for (int i = 0; i < rootGalaxy.childCount && galaxy == nullptr; ++i)
-        if (rootGalaxy.children[i].kind == STAR_GALAXY && !rootGalaxy.children[i].scanned)
-            galaxy = &rootGalaxy.children[i];
+    for (int i = 0; i < top.childCount && galaxy == nullptr; ++i)
+        if (top.children[i].kind == STAR_GALAXY && !top.children[i].scanned)
+            galaxy = &top.children[i];
     ASSERT_NE(galaxy, nullptr) << "the test machine's / has no directory";
     galaxy->request = REQUEST_SCAN;
     frame_tick(w);

@@ -49,12 +49,10 @@ protected:
         make_link("../../x", r + "/a/b/link");
         make_file(r + "/a/b/c/plain", 700000);
 
-        reset_root_galaxy();
         rootPath = r + "/";
-        rootGalaxy.path = rootPath.data();
-        UniverseHook hook;
-        update_universe(hook);
-        ASSERT_EQ(viewpoint_init(flight.viewpoint), 0);
+        universe.root.path = rootPath.data();
+        start_universe(universe);
+        ASSERT_EQ(viewpoint_init(flight.viewpoint, &universe.root), 0);
     }
     void TearDown() override
     {
@@ -62,12 +60,11 @@ protected:
         autopilot_stop(journey, flight);
         std::free(flight.viewpoint.levels);
         free_child_stack(scene.children);
-        reset_root_galaxy();
     }
 
     AutopilotResult frame()
     {
-        const AutopilotResult r = sim_frame(scene, flight, journey, pens, pitchLimit);
+        const AutopilotResult r = sim_frame(universe, scene, flight, journey, pens, pitchLimit);
         picked = scene.context.pickedStar;
         return r;
     }
@@ -106,9 +103,24 @@ protected:
         return std::acos(std::fmin(1.0, vec3_dot(c, vp.forward)));
     }
     std::string path(const std::string &rel) const { return rootPath + rel; }
+    // The start inside the galaxy at rel, as the widget's request passes
+    // make it: a pass for each galaxy the way waits for, then in. What could
+    // not be reached, or "".
+    std::string start_in(const std::string &rel)
+    {
+        char *target = autopilot_target(path(rel).c_str(), "/");
+        for (int passes = 0; ask_way_in(&universe.root, target) != nullptr && passes < kGalaxyStackSize; ++passes) {
+            UniverseHook hook;
+            update_universe(universe, hook);
+        }
+        const std::string unreached(target, enter_path(flight.viewpoint, target).unreachedLength);
+        std::free(target);
+        return unreached;
+    }
 
     fixture::TempDir dir{"flight"};
     std::string rootPath;
+    Universe universe;
     Flight flight{};
     Journey journey{};
     ScenePens pens{};
@@ -134,7 +146,7 @@ TEST_F(Flights, FromTheStartToEveryDepthInBothModesAndPitchLimits)
             for (const Trip &t : trips) {
                 SCOPED_TRACE(std::string(t.to) + " pitchLimit " + std::to_string(limit) + " mode " +
                              std::to_string(mode));
-                viewpoint_home(flight.viewpoint);
+                viewpoint_home(flight.viewpoint, &universe.root);
                 flight.flyingMode = mode;
                 pitchLimit = limit;
                 const Outcome j = fly(t.to, t.budget);
@@ -157,7 +169,7 @@ TEST_F(Flights, FromOneDeepBranchToAnotherAndByRelativePaths)
     for (const int limit : {30, 90}) {
         SCOPED_TRACE(limit);
         pitchLimit = limit;
-        viewpoint_home(flight.viewpoint);
+        viewpoint_home(flight.viewpoint, &universe.root);
         ASSERT_EQ(fly("a/b/c/d/e", 900).status, AUTOPILOT_ARRIVED);
         // Out of e, d, c, b and a, then into x, y and z.
         const Outcome across = fly(path("x/y/z"), 1200);
@@ -178,7 +190,7 @@ TEST_F(Flights, StopsBeforeAPlanetOrWormholeUnderTheCrosshair)
         for (const char *to : {"a/b/c/notes.txt", "a/b/link", "a/b/c/plain", "readme", "x/y/z/core"}) {
             SCOPED_TRACE(std::string(to) + " " + std::to_string(limit));
             pitchLimit = limit;
-            viewpoint_home(flight.viewpoint);
+            viewpoint_home(flight.viewpoint, &universe.root);
             const Outcome j = fly(to, 900);
             ASSERT_EQ(j.status, AUTOPILOT_ARRIVED) << "in " << current();
             EXPECT_TRUE(at_rest());
@@ -217,7 +229,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to.substr(0, 40));
-        viewpoint_home(flight.viewpoint);
+        viewpoint_home(flight.viewpoint, &universe.root);
         const Outcome j = fly(c.to, 900);
         ASSERT_EQ(j.status, AUTOPILOT_FAILED) << "in " << current();
         EXPECT_EQ(current(), path(c.endsIn));
@@ -225,7 +237,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
         EXPECT_TRUE(at_rest());
     }
     // Outside the universe's root altogether: it does not leave the start.
-    viewpoint_home(flight.viewpoint);
+    viewpoint_home(flight.viewpoint, &universe.root);
     const Outcome out = fly("/", 50);
     EXPECT_EQ(out.status, AUTOPILOT_FAILED);
     EXPECT_EQ(out.unreached, "/");
@@ -235,7 +247,7 @@ TEST_F(Flights, UnreachablePathsEndInTheDeepestGalaxyReached)
 TEST_F(Flights, HomeAndTheStartInsideAGalaxy)
 {
     ASSERT_EQ(fly("a/b/c", 600).status, AUTOPILOT_ARRIVED);
-    viewpoint_home(flight.viewpoint);
+    viewpoint_home(flight.viewpoint, &universe.root);
     EXPECT_EQ(flight.viewpoint.depth, 0);
     EXPECT_EQ(flight.viewpoint.levels[1].galaxy, nullptr);
     EXPECT_EQ(flight.viewpoint.levels[0].position.z, -2);
@@ -244,19 +256,15 @@ TEST_F(Flights, HomeAndTheStartInsideAGalaxy)
     // Entered as if flown in: every galaxy on the way scanned, the viewer in
     // front of the last one's centre, looking at it; and from there a frame
     // leaves nothing and enters nothing.
-    char *target = autopilot_target(path("a/b/c/d").c_str(), "/");
-    EXPECT_EQ(enter_path(flight.viewpoint, target).unreachedLength, 0u);
-    std::free(target);
+    EXPECT_EQ(start_in("a/b/c/d"), "");
     EXPECT_EQ(current(), path("a/b/c/d/"));
     EXPECT_TRUE(flight.viewpoint.levels[flight.viewpoint.depth].galaxy->scanned);
     frame();
     EXPECT_EQ(current(), path("a/b/c/d/"));
     EXPECT_LT(off_centre(), 1e-9);
 
-    viewpoint_home(flight.viewpoint);
-    target = autopilot_target(path("a/b/none/d").c_str(), "/");
-    EXPECT_EQ(std::string(target, enter_path(flight.viewpoint, target).unreachedLength), path("a/b/none"));
-    std::free(target);
+    viewpoint_home(flight.viewpoint, &universe.root);
+    EXPECT_EQ(start_in("a/b/none/d"), path("a/b/none"));
     EXPECT_EQ(current(), path("a/b/"));
 }
 

@@ -25,9 +25,9 @@ using fixture::set_children;
 // Level i's galaxy is a record of level i - 1's galaxy's live children array.
 // Only level i - 1's galaxy is dereferenced, so a broken link is reported
 // rather than read.
-void expect_stack_live(const Viewpoint &vp)
+void expect_stack_live(const Viewpoint &vp, const Star &root)
 {
-    ASSERT_EQ(vp.levels[0].galaxy, &rootGalaxy);
+    ASSERT_EQ(vp.levels[0].galaxy, &root);
     for (int i = 1; i <= vp.depth; ++i) {
         const Star *parent = vp.levels[i - 1].galaxy;
         const Star *g = vp.levels[i].galaxy;
@@ -40,14 +40,15 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
 {
     e2e::XtApp app;
     Widget w = app.create_screen(640, 480);
-    fixture::RootScope root;  // after the widget, which starts a universe of its own
     MainScreenPart &ms = screen_part(w);
     build_surfaces(w);
+    Star &root = ms.universe->root;
+    release_galaxy(&root);  // the test's tree in place of "/"
 
     // root > a > b > c > p, each galaxy a tenth of its parent, all centred on
     // the same point.
-    set_children(rootGalaxy, {galaxy("a")});
-    Star &a = rootGalaxy.children[0];
+    set_children(root, {galaxy("a")});
+    Star &a = root.children[0];
     set_children(a, {galaxy("b")});
     Star &b = a.children[0];
     set_children(b, {galaxy("c")});
@@ -75,10 +76,10 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
         ASSERT_EQ(vp.depth, frame);
         apply_scene(ms, draw_scene(ms, frame_inputs(ms), *ms.canvas));
         UniverseHook hook;
-        update_universe(hook);
+        update_universe(*ms.universe, hook);
         // One level is left per frame; the galaxy just left is released.
         EXPECT_EQ(vp.depth, frame - 1);
-        expect_stack_live(vp);
+        expect_stack_live(vp, root);
         if (HasFatalFailure())
             return;
     }
@@ -86,7 +87,7 @@ TEST(StackRelease, GalaxiesHoldingDeeperLevelsAreKeptUntilTheViewerHasLeftThem)
     EXPECT_DOUBLE_EQ(ms.flight.velocity, 0.001);
     apply_scene(ms, draw_scene(ms, frame_inputs(ms), *ms.canvas));
     UniverseHook hook;
-    update_universe(hook);
+    update_universe(*ms.universe, hook);
     EXPECT_EQ(vp.depth, 0);
 }
 

@@ -8,8 +8,9 @@
 namespace {
 
 struct ViewpointTest : testing::Test {
+    Star root{};
     Viewpoint vp{};
-    void SetUp() override { ASSERT_EQ(viewpoint_init(vp), 0); }
+    void SetUp() override { ASSERT_EQ(viewpoint_init(vp, &root), 0); }
     void TearDown() override { std::free(vp.levels); }
 };
 
@@ -23,7 +24,7 @@ TEST_F(ViewpointTest, StartsTwoRootRadiiBehindTheRootLookingAtIt)
     ASSERT_NE(vp.levels, nullptr);
     EXPECT_EQ(vp.levels[0].scale, 1);
     EXPECT_EQ(vp.levels[0].cumulativeScale, 1);
-    EXPECT_EQ(vp.levels[0].galaxy, &rootGalaxy);
+    EXPECT_EQ(vp.levels[0].galaxy, &root);
     EXPECT_EQ(vp.levels[0].position.z, -2);
     EXPECT_EQ(vp.levels[0].position.x, 0);
 }
@@ -82,7 +83,7 @@ TEST_F(ViewpointTest, PopAtTheRootChangesNothing)
     leave_galaxy(vp);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "leave_galaxy: out of the universe(impossible!)\n");
     EXPECT_EQ(vp.depth, 0);
-    EXPECT_EQ(vp.levels[0].galaxy, &rootGalaxy);
+    EXPECT_EQ(vp.levels[0].galaxy, &root);
 }
 
 }  // namespace

@@ -92,15 +92,6 @@ TEST(Layers, OnlyTheWidgetAndTheShellTalkToTheWindow)
     EXPECT_GT(seen, 100);  // the walk found the sources
 }
 
-// Pairs of files of one folder that still include each other's headers, as
-// "folder/a folder/b" in name order. TEMPORARY: the work under way on the
-// star tree and on the frame's inputs undoes these; the list is then emptied
-// and stays empty.
-const std::set<std::string> kCyclesBeingUndone = {
-    "universe/release universe/universe",
-    "universe/scan_dir universe/universe",
-};
-
 // A file and its header are one: "widget/surfaces" stands for surfaces.cpp
 // and surfaces.h. No two of a folder include each other's headers, so each
 // can be read, and changed, with only the ones below it in mind.
@@ -121,9 +112,7 @@ TEST(Layers, NoTwoFilesOfAFolderIncludeEachOther)
                     cycles.insert(folder + "/" + file + " " + folder + "/" + other);
     }
     for (const std::string &pair : cycles)
-        EXPECT_EQ(kCyclesBeingUndone.count(pair), 1u) << pair << " include each other's headers";
-    for (const std::string &pair : kCyclesBeingUndone)
-        EXPECT_EQ(cycles.count(pair), 1u) << pair << ": no longer include each other; take them off the list";
+        ADD_FAILURE() << pair << " include each other's headers";
 }
 
 // Writable data that the program's libraries may hold at file scope (or as
@@ -143,8 +132,6 @@ const Allowed kAllowed[] = {
     {"options.cpp.o", "options|appResources|fallbackResources|.*::\\w+", "the command-line and resource tables"},
     {"wm_protocols.cpp.o", ".*::(shellActions|closeTranslation|nQuit)", "the shell's action table"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
-    {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
-    {"scan_dir.cpp.o", "scan_dir\\(.*\\)::scratch", "the scratch space of the scans on the event loop's thread"},
 };
 
 // Writable data symbols of a static library, as "object name" lines: in a

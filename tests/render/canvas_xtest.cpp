@@ -39,29 +39,21 @@ protected:
     void SetUp() override
     {
         w = app.create_screen(320, 240);  // starts the universe: the synthetic one goes in after
-        build_frame_universe(universe, 20, 256);
         ms = &screen_part(w);
+        build_frame_universe(universe, ms->universe->root, 20, 256);
         frame_tick(w);  // builds the surfaces
         ms->flight.velocity = 0;
         ms->flight.viewpoint.levels[0].position = Vec3{0, 0.1, -1.6};
         ms->flight.cursorDx = 90;  // turning: galaxies cross the edges of the view
         ms->flight.cursorDy = 20;
     }
-    void TearDown() override
-    {
-        // The synthetic stars are the universe's own, not the scan's allocations.
-        rootGalaxy.childCount = 0;
-        rootGalaxy.children = nullptr;
-        reset_root_galaxy();
-    }
-
     std::vector<unsigned long> pixels()
     {
         return pixmap_pixels(app.display(), ms->pixmap, w->core.width, w->core.height);
     }
 
-    FrameUniverse universe;
     e2e::XtApp app;
+    FrameUniverse universe;  // given back before the widget goes
     Widget w = nullptr;
     MainScreenPart *ms = nullptr;
 };

@@ -69,11 +69,7 @@ protected:
         frame_tick(w);  // the surfaces
         ms->flight.velocity = 0;
     }
-    void TearDown() override
-    {
-        app.reset();
-        reset_root_galaxy();
-    }
+    void TearDown() override { app.reset(); }
 
     // The texts a frame of scene and instruments draws, each with the box
     // its ink takes on the pixmap, by the server's metrics of its font.

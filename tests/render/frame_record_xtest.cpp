@@ -16,6 +16,7 @@
 #include "tests/render/pixmap_pixels.h"
 #include "tests/support/frame_universe.h"
 #include "tests/support/xt_app.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
@@ -84,8 +85,8 @@ TEST(FrameRecordOnServer, ThinnedFramesShowTheSamePixelsAsFullOnes)
     e2e::XtApp app;
     const Widget w = app.create_screen(320, 240);  // starts the universe: the synthetic one goes in after
     FrameUniverse universe;
-    build_frame_universe(universe, 1, 4096);
     MainScreenPart &ms = screen_part(w);
+    build_frame_universe(universe, ms.universe->root, 1, 4096);
     Display *dpy = XtDisplay(w);
     frame_tick(w);  // builds the surfaces
     enter_first_galaxy(universe, ms.flight.viewpoint);

@@ -9,7 +9,7 @@ using EntryMark = RenderFixture;
 
 TEST_F(EntryMark, ChildOfTheCurrentGalaxyCloserThanFourFifths)
 {
-    Star child = make_galaxy(&rootGalaxy, {0.1, -0.2, 0.2}, 0.5);
+    Star child = make_galaxy(&root, {0.1, -0.2, 0.2}, 0.5);
     mark_for_entry(rc, &child, 0.3);
     EXPECT_EQ(rc.enterGalaxy, &child);
     EXPECT_EQ(rc.enterScale, 0.5);
@@ -18,7 +18,7 @@ TEST_F(EntryMark, ChildOfTheCurrentGalaxyCloserThanFourFifths)
     EXPECT_DOUBLE_EQ(rc.enterPosition.z, -0.4);
 
     rc.enterGalaxy = nullptr;
-    Star edge = make_galaxy(&rootGalaxy, {0, 0, 0.4}, 0.5);
+    Star edge = make_galaxy(&root, {0, 0, 0.4}, 0.5);
     mark_for_entry(rc, &edge, 0.4);  // not closer than 0.4
     EXPECT_EQ(rc.enterGalaxy, nullptr);
 
@@ -29,8 +29,8 @@ TEST_F(EntryMark, ChildOfTheCurrentGalaxyCloserThanFourFifths)
 
 TEST_F(EntryMark, LastQualifyingGalaxyStaysMarked)
 {
-    Star first = make_galaxy(&rootGalaxy, {0, 0, 0.1}, 0.5);
-    Star second = make_galaxy(&rootGalaxy, {0, 0, 0.2}, 1.0);
+    Star first = make_galaxy(&root, {0, 0, 0.1}, 0.5);
+    Star second = make_galaxy(&root, {0, 0, 0.2}, 1.0);
     mark_for_entry(rc, &first, 0.1);
     mark_for_entry(rc, &second, 0.2);
     EXPECT_EQ(rc.enterGalaxy, &second);

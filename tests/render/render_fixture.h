@@ -9,18 +9,24 @@
 #include "universe/star.h"
 
 // A render context for a 640x480 view with the upright basis and a stack of
-// levels the test fills itself; no display.
+// levels the test fills itself, and a root galaxy of its own; no display.
 struct RenderFixture : testing::Test {
     GalaxyLevel levels[kGalaxyStackSize]{};
     Viewpoint vp{};
     RenderContext rc{};
     Viewport view{640, 480, 320, 240};
+    Star root{};  // the tree's root, a galaxy
 
     void SetUp() override
     {
-        upright_view(vp, levels, &rootGalaxy);
+        root.kind = STAR_GALAXY;
+        root.readable = 1;
+        root.size = 1;
+        root.axis1 = {1, 0, 0};
+        root.axis2 = {0, 0, 1};
+        upright_view(vp, levels, &root);
         rc.view = view;
-        rc.root = &rootGalaxy;
+        rc.root = &root;
         rc.viewpoint = &vp;
         rc.topLevel = &levels[0];
     }

@@ -13,6 +13,7 @@
 #include "tests/render/pixmap_pixels.h"
 #include "tests/support/frame_universe.h"
 #include "tests/support/xt_app.h"
+#include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
 #include "widget/frame_tick.h"
@@ -43,8 +44,8 @@ TEST(RequestCut, FramesWithoutEmptyRequestsHaveTheSamePixels)
     const Widget w = app.create_screen(320, 240);
     // After the widget, which starts a universe of its own.
     FrameUniverse universe;
-    build_frame_universe(universe, 20, 256);
     MainScreenPart &ms = screen_part(w);
+    build_frame_universe(universe, ms.universe->root, 20, 256);
     frame_tick(w);  // builds the surfaces
     ms.flight.velocity = 0;
     ms.flight.viewpoint.levels[0].position = Vec3{0, 0.1, -1.6};

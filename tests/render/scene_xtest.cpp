@@ -10,6 +10,7 @@
 #include "render/x_canvas.h"
 #include "tests/e2e/harness.h"
 #include "tests/support/xt_app.h"
+#include "universe/release.h"
 #include "universe/universe.h"
 #include "widget/MainScreenP.h"
 #include "widget/frame_inputs.h"
@@ -61,10 +62,9 @@ protected:
     void SetUp() override
     {
         w = app.create_screen(640, 480);
-        // The scene draws the test's stars only, not the "/" the widget scanned.
-        reset_root_galaxy();
-        rootGalaxy.request = REQUEST_NONE;
         ms = &screen_part(w);
+        // The scene draws the test's stars only, not the "/" the widget scanned.
+        release_galaxy(&root());
         build_surfaces(w);
         dpy = app.display();
         background = rgb_of(dpy, "rgb:0/0/2");
@@ -77,11 +77,12 @@ protected:
     void TearDown() override
     {
         // The records belong to the test, not to the tree: detach them first.
-        rootGalaxy.scanned = 0;
-        rootGalaxy.childCount = 0;
-        rootGalaxy.children = nullptr;
-        reset_root_galaxy();
+        root().scanned = 0;
+        root().childCount = 0;
+        root().children = nullptr;
     }
+
+    Star &root() { return ms->universe->root; }
 
     // One frame of the scene alone, shown on the window and read back.
     Image frame()
@@ -117,7 +118,7 @@ TEST_F(Scene, FirstFrameShowsTheRootRingAsAnEyeLevelLine)
     EXPECT_EQ(img.at(582, 240), background);
     EXPECT_EQ(count_in(img, blue, 150, 230, 150, 250), 2);
     EXPECT_EQ(count_in(img, blue, 0, 0, 639, 479), count_in(img, blue, 0, 238, 639, 241));
-    EXPECT_EQ(ms->pickedStar, &rootGalaxy);  // the cursor at the centre lies inside its circle
+    EXPECT_EQ(ms->pickedStar, &root());  // the cursor at the centre lies inside its circle
     EXPECT_EQ(ms->flight.viewpoint.depth, 0);
 }
 
@@ -129,10 +130,10 @@ TEST_F(Scene, PlanetsGalaxiesAndWormholesInTheirColours)
     stars.push_back(make_star(STAR_GALAXY, "g", {-0.4, -0.3, 0}, 0.15, nullptr));       // 2
     stars.push_back(make_star(STAR_WORMHOLE, "w", {0.3, -0.3, 0}, 0.01, nullptr));      // 3: R 3
     stars.push_back(make_star(STAR_WORMHOLE, "x", {-0.1, 0.35, 0}, 0.02, nullptr));     // 4: R 6
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     Star &planet = stars[0], &small = stars[1], &galaxy = stars[2], &link = stars[3];
     link.target = &planet;
-    link.spanGalaxy = &rootGalaxy;
+    link.spanGalaxy = &root();
     link.startTangent = {0, 1, 0};
     link.endTangent = {0, 1, 0};
 
@@ -175,13 +176,13 @@ TEST_F(Scene, PickingPrefersTheLastStarDrawn)
 {
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "g", {-0.4, -0.3, 0}, 0.15, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     cursor_at(232, 305);  // inside the galaxy's circle, far from the root's centre
     frame();
     EXPECT_EQ(ms->pickedStar, &stars[0]);
     cursor_at(320, 100);
     frame();
-    EXPECT_EQ(ms->pickedStar, &rootGalaxy);
+    EXPECT_EQ(ms->pickedStar, &root());
     cursor_at(639, 0);  // outside every circle
     frame();
     EXPECT_EQ(ms->pickedStar, nullptr);
@@ -193,7 +194,7 @@ TEST_F(Scene, CulledGalaxyDrawsOnlyItsContents)
     // planet inside it that is in view.
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "b", {3, 0, 0}, 2, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     std::vector<Star> inside;
     inside.push_back(make_star(STAR_PLANET, "a", {-1.3, 0.1, 0}, 0.01, nullptr));
     hold(stars[0], inside);
@@ -201,7 +202,7 @@ TEST_F(Scene, CulledGalaxyDrawsOnlyItsContents)
     const Image img = frame();
     EXPECT_EQ(img.at(409, 195), rgb_of(dpy, "orange"));
     EXPECT_EQ(count_in(img, cyan, 0, 0, 639, 479), 0);  // no ring of its own
-    EXPECT_EQ(ms->pickedStar, &rootGalaxy);             // and never picked
+    EXPECT_EQ(ms->pickedStar, &root());                 // and never picked
     EXPECT_EQ(stars[0].request, REQUEST_NONE);
 }
 
@@ -211,7 +212,7 @@ TEST_F(Scene, OnlyTheCurrentGalaxysRingIsWideEvenOnAGcItShares)
     // child "k" takes the same inner colour and so the same GC.
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "c", {0, 0, 0.5}, 0.5, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     std::vector<Star> inside;
     inside.push_back(make_star(STAR_GALAXY, "k", {0, 0, 0}, 0.3, nullptr));
     hold(stars[0], inside);
@@ -242,7 +243,7 @@ TEST_F(Scene, ComingCloseToAChildGalaxyEntersIt)
 {
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "e", {0, 0, -1.8}, 0.5, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     ms->flight.velocity = 2;
     frame();
     Viewpoint &vp = ms->flight.viewpoint;
@@ -260,7 +261,7 @@ TEST_F(Scene, PlanetSeenFromVeryCloseCoversTheWindow)
 {
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_PLANET, "a", {0, 0, -1.9999}, 0.05, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     const Image img = frame();  // a radius of 320000 would overflow the request
     const std::uint32_t orange = rgb_of(dpy, "orange");
     EXPECT_EQ(img.at(0, 0), orange);
@@ -276,9 +277,9 @@ TEST_F(Scene, GalaxyCentredOnTheViewerHasNoLabelAndIsNotPicked)
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_GALAXY, "g", {0, 0, -2}, 0.5, nullptr));
     stars[0].axis2 = {0, 0, 1};  // a ring at eye level, half of it ahead
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     const Image img = frame();
-    EXPECT_EQ(ms->pickedStar, &rootGalaxy);
+    EXPECT_EQ(ms->pickedStar, &root());
     EXPECT_EQ(count_in(img, white, 0, 0, 100, 100), 0);
     // Its ring runs past both sides of the window, beyond the root's line.
     EXPECT_GT(count_in(img, gray, 0, 235, 50, 245), 40);
@@ -291,7 +292,7 @@ TEST_F(Scene, LabelsFollowTheShowLabelSwitch)
     std::vector<Star> stars;
     stars.push_back(make_star(STAR_PLANET, "a", {0.25, 0.2, 0}, 0.05, nullptr));
     stars.push_back(make_star(STAR_GALAXY, "g", {-0.4, -0.3, 0}, 0.15, nullptr));
-    hold(rootGalaxy, stars);
+    hold(root(), stars);
     EXPECT_GT(count_in(frame(), white, 0, 0, 639, 479), 10);
     ms->showLabel = False;
     const Image img = frame();

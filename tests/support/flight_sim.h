@@ -16,7 +16,8 @@
 
 inline constexpr int kSimCenterX = 320, kSimCenterY = 240;
 
-inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey, const ScenePens &pens, int pitchLimit)
+inline AutopilotResult sim_frame(Universe &universe, Scene &scene, Flight &flight, Journey &journey,
+                                 const ScenePens &pens, int pitchLimit)
 {
     static NullCanvas canvas;
     const AutopilotResult r = autopilot_step(journey, flight, kSimCenterX, kSimCenterY, pitchLimit);
@@ -25,7 +26,7 @@ inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey,
     rc.canvas = &canvas;
     rc.pens = &pens;
     rc.view = viewport_of(2 * kSimCenterX, 2 * kSimCenterY);
-    rc.root = &rootGalaxy;
+    rc.root = &universe.root;
     rc.cursorDx = flight.cursorDx;
     rc.cursorDy = flight.cursorDy;
     rc.showLabel = false;
@@ -34,6 +35,6 @@ inline AutopilotResult sim_frame(Scene &scene, Flight &flight, Journey &journey,
     const SceneFound found = draw_levels(scene, vp);
     flight.velocity *= galaxy_transition(vp, found.entry);
     UniverseHook hook;
-    update_universe(hook);
+    update_universe(universe, hook);
     return r;
 }

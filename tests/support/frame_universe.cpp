@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "navigation/viewpoint.h"
-#include "universe/universe.h"
+#include "universe/release.h"
 
 namespace {
 
@@ -53,30 +53,50 @@ void ring_axes(Lcg &rng, Star &g)
 
 }  // namespace
 
-FrameUniverse::~FrameUniverse()
+namespace {
+
+// The root given back as it was, its scan of "/" pending again, when it
+// still holds u's stars.
+void take_back(FrameUniverse &u)
 {
-    if (!rootChildren.empty() && rootGalaxy.children == rootChildren.data()) {
-        rootGalaxy.childCount = 0;
-        rootGalaxy.children = nullptr;
-        reset_root_galaxy();
+    Star *root = u.root;
+    if (root != nullptr && !u.rootChildren.empty() && root->children == u.rootChildren.data()) {
+        root->childCount = 0;
+        root->children = nullptr;
+        root->scanned = 0;
+        root->request = REQUEST_SCAN;
+        root->path = u.rootPath;
     }
 }
 
-void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
+}  // namespace
+
+FrameUniverse::~FrameUniverse()
 {
+    take_back(*this);
+}
+
+void build_frame_universe(FrameUniverse &u, Star &root, int galaxies, int starsPerGalaxy)
+{
+    take_back(u);
     Lcg rng{12345};
     u.rootChildren.assign(static_cast<std::size_t>(galaxies), Star{});
     u.contents.assign(static_cast<std::size_t>(galaxies), std::vector<Star>(static_cast<std::size_t>(starsPerGalaxy)));
-    rootGalaxy = Star{};
-    rootGalaxy.name = const_cast<char *>("");
-    rootGalaxy.kind = STAR_GALAXY;
-    rootGalaxy.readable = 1;
-    rootGalaxy.size = 1;
-    rootGalaxy.scanned = 1;
-    rootGalaxy.axis1 = {1, 0, 0};
-    rootGalaxy.axis2 = {0, 0, 1};
-    rootGalaxy.childCount = galaxies;
-    rootGalaxy.children = u.rootChildren.data();
+    u.root = &root;
+    release_galaxy(&root);
+    char *const name = root.name != nullptr ? root.name : const_cast<char *>("");
+    u.rootPath = root.path;
+    // Named by no path, so the instruments write none at its level.
+    root = Star{};
+    root.name = name;
+    root.kind = STAR_GALAXY;
+    root.readable = 1;
+    root.size = 1;
+    root.scanned = 1;
+    root.axis1 = {1, 0, 0};
+    root.axis2 = {0, 0, 1};
+    root.childCount = galaxies;
+    root.children = u.rootChildren.data();
     for (int g = 0; g < galaxies; ++g) {
         Star &gal = u.rootChildren[static_cast<std::size_t>(g)];
         gal.name = name_for(u, rng);
@@ -85,7 +105,7 @@ void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
         gal.colorSeed = gal.name[0];
         gal.position = in_ball(rng, 0.7);
         gal.size = rng.between(0.12, 0.2);
-        gal.parent = &rootGalaxy;
+        gal.parent = &root;
         gal.scanned = 1;
         ring_axes(rng, gal);
         gal.childCount = starsPerGalaxy;
@@ -110,7 +130,7 @@ void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy)
                 s.size = 0.01;
                 const int other = (g + 1 + static_cast<int>(rng.next() * (galaxies - 1))) % galaxies;
                 s.target = &u.rootChildren[static_cast<std::size_t>(other)].children[i / 2];
-                s.spanGalaxy = &rootGalaxy;
+                s.spanGalaxy = &root;
                 s.startTangent = unit(rng);
                 s.endTangent = unit(rng);
             } else {
@@ -126,7 +146,7 @@ void enter_first_galaxy(FrameUniverse &u, Viewpoint &vp)
 {
     Star &g = u.rootChildren.front();
     const Vec3 at{0, 0, -0.8};
-    viewpoint_home(vp);
+    viewpoint_home(vp, u.root);
     vp.levels[0].position = {g.position.x + g.size * at.x, g.position.y + g.size * at.y, g.position.z + g.size * at.z};
     enter_galaxy(vp, &g, at, g.size);
 }

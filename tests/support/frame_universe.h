@@ -7,14 +7,14 @@
 #include "universe/star.h"
 
 // A synthetic universe for the frame benchmarks and the tests that draw whole
-// busy frames: the root galaxy holding
+// busy frames: a root galaxy (a widget's, or one of the caller's) holding
 // `galaxies` scanned galaxies of `starsPerGalaxy` stars each (mostly planets,
 // some unscanned galaxies and wormholes into the other galaxies).
 struct FrameUniverse {
     FrameUniverse() = default;
-    // Hands the root back to the universe when it still holds these stars:
-    // the next start of the universe frees the root's children, and these
-    // are not its to free.
+    // Takes these stars back from the root when it still holds them, its
+    // scan of "/" pending again: the root's owner frees the root's children,
+    // and these are not its to free. Goes before the root's owner does.
     ~FrameUniverse();
     FrameUniverse(const FrameUniverse &) = delete;
     FrameUniverse &operator=(const FrameUniverse &) = delete;
@@ -22,9 +22,13 @@ struct FrameUniverse {
     std::vector<Star> rootChildren;
     std::vector<std::vector<Star>> contents;
     std::deque<std::string> names;  // a deque never moves what it holds
+    Star *root = nullptr;
+    char *rootPath = nullptr;  // the root's own, given back with it
 };
 
-void build_frame_universe(FrameUniverse &u, int galaxies, int starsPerGalaxy);
+// Frees what root held and hangs the synthetic galaxies below it; root keeps
+// its name, and its path until the stars are taken back.
+void build_frame_universe(FrameUniverse &u, Star &root, int galaxies, int starsPerGalaxy);
 
 struct Viewpoint;
 

@@ -39,7 +39,7 @@ TEST(ScanDir, WorkedExample)
     Star up = fixture::galaxy("up");
     FixtureGalaxy g(dir.path(), &up);
     UniverseHook hook;
-    scan_dir(&g.star, kDefaultMaxStars, &hook);
+    fixture::scan(&g.star, kDefaultMaxStars, &hook);
 
     EXPECT_TRUE(hook.changed);
     EXPECT_EQ(g.star.scanned, 1);
@@ -119,7 +119,7 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
         FixtureGalaxy g(c.path);
         g.star.readable = c.readable;
         notices.hook.changed = false;
-        scan_dir(&g.star, kDefaultMaxStars, &notices.hook);
+        fixture::scan(&g.star, kDefaultMaxStars, &notices.hook);
         EXPECT_EQ(g.star.scanned, 1);
         EXPECT_EQ(g.star.childCount, 0);
         EXPECT_EQ(g.star.children, nullptr);
@@ -132,11 +132,11 @@ TEST(ScanDir, NoticeComesFirstAndFailuresLeaveNoChildren)
     // Without a hook, or with one that shows no notice, scans are silent.
     notices.calls.clear();
     FixtureGalaxy quiet(dir / "full");
-    scan_dir(&quiet.star, kDefaultMaxStars);
+    fixture::scan(&quiet.star);
     EXPECT_EQ(quiet.star.childCount, 1);
     UniverseHook noNotice;
     FixtureGalaxy unnoticed(dir / "full");
-    scan_dir(&unnoticed.star, kDefaultMaxStars, &noNotice);
+    fixture::scan(&unnoticed.star, kDefaultMaxStars, &noNotice);
     EXPECT_TRUE(noNotice.changed);
     EXPECT_TRUE(notices.calls.empty());
 }
@@ -167,7 +167,7 @@ TEST(ScanDir, KindsOfEntries)
         fixture::make_file(dir / name);
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     close(fd);
 
     const struct {
@@ -192,7 +192,7 @@ TEST(ScanDir, KindsOfEntries)
     Star *socketStar = child(g.star, "sock");
     ASSERT_NE(socketStar, nullptr);
     EXPECT_EQ(socketStar->path, sock + "/");
-    scan_dir(socketStar, kDefaultMaxStars);
+    fixture::scan(socketStar);
     EXPECT_EQ(socketStar->scanned, 1);
     EXPECT_EQ(socketStar->childCount, 0);
 }
@@ -231,7 +231,7 @@ TEST(ScanDir, ReadableRulesOnRealFiles)
     fixture::make_file(dir / "foreign/inside");
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     ASSERT_EQ(g.star.childCount, static_cast<int>(std::size(cases)));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +244,7 @@ TEST(ScanDir, ReadableRulesOnRealFiles)
     // Root could list it, but the galaxy is unreadable for this user: it ends
     // scanned with no children.
     Star *foreign = child(g.star, "foreign");
-    scan_dir(foreign, kDefaultMaxStars);
+    fixture::scan(foreign);
     EXPECT_EQ(foreign->scanned, 1);
     EXPECT_EQ(foreign->childCount, 0);
 }
@@ -265,7 +265,7 @@ TEST(ScanDir, EntriesThatCannotBeExaminedAreSkipped)
             if (setuid(12345) != 0)
                 _exit(2);
             FixtureGalaxy g(path);
-            scan_dir(&g.star, kDefaultMaxStars);
+            fixture::scan(&g.star);
             const bool ok = g.star.scanned == 1 && g.star.childCount == 0 && g.star.children == nullptr;
             _exit(ok ? 0 : 1);
         },

@@ -34,7 +34,7 @@ std::vector<std::string> first_visible(const std::string &path)
 std::string scan_stderr(Star &g, int maxStars = kDefaultMaxStars)
 {
     testing::internal::CaptureStderr();
-    scan_dir(&g, maxStars);
+    fixture::scan(&g, maxStars);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -154,7 +154,7 @@ TEST(ScanLimits, AnUnreadableDirectoryIsNotAnEmptyOne)
     fixture::make_dir(dir / "secret", 0);
     fixture::make_dir(dir / "gone");
     FixtureGalaxy parent(dir.path());
-    scan_dir(&parent.star, kDefaultMaxStars);
+    fixture::scan(&parent.star);
     Star *empty = child(parent.star, "empty"), *secret = child(parent.star, "secret"),
          *gone = child(parent.star, "gone");
     ASSERT_TRUE(empty != nullptr && secret != nullptr && gone != nullptr);
@@ -162,7 +162,7 @@ TEST(ScanLimits, AnUnreadableDirectoryIsNotAnEmptyOne)
     // Removed after its parent was read: its permissions said yes, the listing fails.
     ASSERT_EQ(rmdir((dir / "gone").c_str()), 0);
     for (Star *g : {empty, secret, gone})
-        scan_dir(g, kDefaultMaxStars);
+        fixture::scan(g);
     EXPECT_EQ(empty->listed, 0);
     EXPECT_EQ(secret->listed, kListingUnread);
     EXPECT_EQ(gone->listed, kListingUnread);
@@ -189,7 +189,7 @@ TEST(ScanLimits, GalaxyWithoutPositiveDistanceStaysFinite)
         for (const std::string &n : c.names)
             fixture::make_file(dir / n);
         FixtureGalaxy g(dir.path());
-        scan_dir(&g.star, kDefaultMaxStars);
+        fixture::scan(&g.star);
         ASSERT_EQ(g.star.childCount, static_cast<int>(c.names.size()));
         for (int i = 0; i < g.star.childCount; ++i) {
             const Vec3 &p = g.star.children[i].position;
@@ -225,7 +225,7 @@ TEST(ScanLimits, LongPathsAreNeverCutShort)
         g.kind = STAR_GALAXY;
         g.readable = 1;
         g.path = path.data();
-        scan_dir(&g, kDefaultMaxStars);
+        fixture::scan(&g);
         ASSERT_EQ(g.childCount, 2);
         EXPECT_EQ(child(g, "ab")->kind, STAR_PLANET);
         const Star *sub = child(g, "abcdefghijklmnop");
@@ -241,7 +241,7 @@ TEST(ScanLimits, LongPathsAreNeverCutShort)
         g.kind = STAR_GALAXY;
         g.readable = 1;
         g.path = path.data();
-        scan_dir(&g, kDefaultMaxStars);
+        fixture::scan(&g);
         ASSERT_EQ(g.childCount, 1);
         EXPECT_STREQ(g.children[0].name, "ab");
         EXPECT_EQ(g.children[0].kind, STAR_PLANET);
@@ -260,7 +260,7 @@ TEST(ScanLimits, LongLinkTargetIsReadWhole)
     fixture::make_link(target, dir / "far");
 
     FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     const Star *far = child(g.star, "far");
     ASSERT_NE(far, nullptr);
     for (int i = 0; i < 10; ++i)
@@ -285,7 +285,7 @@ TEST(ScanLimits, SpanOfAbsoluteTargetInDeepTree)
     fixture::make_link("/d1/d2/elsewhere", dir / "up");
     fixture::make_link("../../d69/x", dir / "near");
     FixtureGalaxy g(dir.path(), &chain.back(), "d70");
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     EXPECT_EQ(child(g.star, "up")->spanGalaxy, &chain[2]);
     EXPECT_EQ(child(g.star, "near")->spanGalaxy, &chain[69]);
     for (Star &s : chain) {

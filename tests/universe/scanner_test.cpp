@@ -73,15 +73,15 @@ protected:
             fixture::make_file(dir / f, 1000);
         fixture::make_link("../b/four", dir / "x/a/over");
         rootPath = dir.path() + "/";
-        rootGalaxy.path = rootPath.data();
-        rootGalaxy.scanned = 0;
-        rootGalaxy.request = REQUEST_SCAN;
-        pass();  // the root, on this thread
+        u.root.path = rootPath.data();
+        u.root.scanned = 0;
+        u.root.request = REQUEST_SCAN;
+        pass();  // the root, on this thread (the hook's wait is negative)
         notices.calls.clear();
-        hook.scanner = scanner.get();
-        x = child(rootGalaxy, "x");
+        scanner = std::make_unique<Scanner>(kScanWorkers, gated_scan);
+        x = child(u.root, "x");
         ASSERT_NE(x, nullptr);
-        scan_dir(x, kDefaultMaxStars);
+        fixture::scan(x);
     }
     void TearDown() override
     {
@@ -92,14 +92,15 @@ protected:
     }
 
     // One request pass, as after a frame.
-    void pass() { update_universe(hook); }
+    void pass() { update_universe(u, hook); }
     Star *galaxy(const char *name) { return child(*x, name); }
     std::string path_of(const char *name) { return rootPath + "x/" + name + "/"; }
 
     fixture::TempDir dir{"scanner"};
-    fixture::RootScope root;
+    fixture::RootScope scope;
+    Universe &u = scope.universe;
     std::string rootPath;
-    std::unique_ptr<Scanner> scanner = std::make_unique<Scanner>(kScanWorkers, gated_scan);
+    std::unique_ptr<Scanner> &scanner = u.scanner;
     NoticeRecorder notices;
     UniverseHook &hook = notices.hook;
     Star *x = nullptr;
@@ -108,7 +109,7 @@ protected:
 TEST_F(ScannerTest, AWorkerMakesTheStarsThisThreadMakes)
 {
     fixture::FixtureGalaxy here(dir.path() + "/x/a", x, "a");
-    scan_dir(&here.star, kDefaultMaxStars);
+    fixture::scan(&here.star);
 
     hook.scanWait = 60000;  // long enough for any machine: taken in by this pass
     galaxy("a")->request = REQUEST_SCAN;
@@ -194,7 +195,7 @@ TEST_F(ScannerTest, AGalaxyAskedForAgainWhileItsScanRunsIsScannedOnce)
     pass();
     // Released and read again: a new record for the same directory asks again.
     release_galaxy(x);
-    scan_dir(x, kDefaultMaxStars);
+    fixture::scan(x);
     galaxy("a")->request = REQUEST_SCAN;
     pass();
     EXPECT_EQ(galaxy("a")->request, REQUEST_PENDING);
@@ -222,8 +223,7 @@ TEST_F(ScannerTest, ADroppedScannerLeavesItsStuckScanBehind)
     galaxy("a")->request = REQUEST_SCAN;
     pass();
     await_arrival(path_of("a"));
-    scanner.reset();  // returns at once, the scan still at the gate
-    hook.scanner = nullptr;
+    scanner.reset();            // returns at once, the scan still at the gate
     let_through(path_of("a"));  // the worker finishes and frees its result
     EXPECT_EQ(galaxy("a")->scanned, 0);
 }

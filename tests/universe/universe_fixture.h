@@ -140,20 +140,26 @@ struct FixtureGalaxy {
     FixtureGalaxy &operator=(const FixtureGalaxy &) = delete;
 };
 
-// Puts the root galaxy into a scanned state with no children, without
-// touching "/", and frees whatever the test hung below it afterwards.
-class RootScope {
-public:
+// A universe whose root is scanned with no children, without touching "/";
+// it frees whatever the test hung below the root.
+struct RootScope {
     RootScope()
     {
-        reset_root_galaxy();
-        rootGalaxy.request = REQUEST_NONE;
-        rootGalaxy.scanned = 1;
+        universe.root.request = REQUEST_NONE;
+        universe.root.scanned = 1;
     }
-    ~RootScope() { release_galaxy(&rootGalaxy); }
-    RootScope(const RootScope &) = delete;
-    RootScope &operator=(const RootScope &) = delete;
+
+    Universe universe;
+    Star &root = universe.root;
 };
+
+// Scans g on this thread as the request pass does, in a scratch that all of
+// the tests' scans share (as all of a universe's scans on its thread do).
+inline void scan(Star *g, int maxStars = kDefaultMaxStars, UniverseHook *hook = nullptr)
+{
+    static ScanScratch scratch;
+    scan_dir(g, maxStars, scratch, hook);
+}
 
 // A request-pass hook that records every scan notice, with its client.
 struct NoticeRecorder {

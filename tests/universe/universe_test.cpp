@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "tests/universe/universe_fixture.h"
@@ -14,22 +15,26 @@ using fixture::NoticeRecorder;
 
 TEST(Universe, StartUpScansTheRootSilently)
 {
-    start_universe(kDefaultMaxStars);
+    Universe u;
+    EXPECT_EQ(u.root.request, REQUEST_SCAN);  // made with its scan pending
+    EXPECT_EQ(u.root.scanned, 0);
+    start_universe(u);
 
-    EXPECT_STREQ(rootGalaxy.name, "");
-    EXPECT_STREQ(rootGalaxy.path, "/");
-    EXPECT_EQ(rootGalaxy.kind, STAR_GALAXY);
-    EXPECT_EQ(rootGalaxy.parent, nullptr);
-    EXPECT_EQ(rootGalaxy.size, 1);
-    EXPECT_EQ(rootGalaxy.request, REQUEST_NONE);
-    EXPECT_EQ(rootGalaxy.scanned, 1);
-    EXPECT_GT(rootGalaxy.childCount, 0);
-    const Star *etc = child(rootGalaxy, "etc");
+    const Star &root = u.root;
+    EXPECT_STREQ(root.name, "");
+    EXPECT_STREQ(root.path, "/");
+    EXPECT_EQ(root.kind, STAR_GALAXY);
+    EXPECT_EQ(root.parent, nullptr);
+    EXPECT_EQ(root.size, 1);
+    EXPECT_EQ(root.request, REQUEST_NONE);
+    EXPECT_EQ(root.scanned, 1);
+    EXPECT_GT(root.childCount, 0);
+    const Star *etc = child(root, "etc");
     ASSERT_NE(etc, nullptr);
     EXPECT_EQ(etc->kind, STAR_GALAXY);
     EXPECT_STREQ(etc->path, "/etc/");
-    for (int i = 0; i < rootGalaxy.childCount; ++i) {
-        const Star &s = rootGalaxy.children[i];
+    for (int i = 0; i < root.childCount; ++i) {
+        const Star &s = root.children[i];
         SCOPED_TRACE(s.name);
         EXPECT_NE(s.kind, STAR_PLANET);  // the root shows no plain files
         EXPECT_NE(s.name[0], '.');
@@ -37,7 +42,6 @@ TEST(Universe, StartUpScansTheRootSilently)
             EXPECT_NE(s.target, nullptr);  // resolved before the first frame
         }
     }
-    release_galaxy(&rootGalaxy);
 }
 
 TEST(Universe, TheLimitItStartsWithHoldsForEveryScan)
@@ -52,25 +56,58 @@ TEST(Universe, TheLimitItStartsWithHoldsForEveryScan)
     UniverseHook hook;
 
     testing::internal::CaptureStderr();
-    start_universe(3);
-    process_requests(&g.star, hook);  // a request pass after the start
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "scan_dir: too many stars: 3 in /\n"
-              "scan_dir: too many stars: 3 in " +
-                  g.path + "\n");
-    EXPECT_EQ(rootGalaxy.childCount, 3);
-    EXPECT_EQ(g.star.childCount, 3);
+    {
+        Universe u(3);
+        start_universe(u);
+        process_requests(u, &g.star, hook);  // a request pass after the start
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "scan_dir: too many stars: 3 in /\n"
+                  "scan_dir: too many stars: 3 in " +
+                      g.path + "\n");
+        EXPECT_EQ(u.root.childCount, 3);
+        EXPECT_EQ(g.star.childCount, 3);
+    }
 
-    // Started again, the universe holds to the new limit: no line for "/".
+    // Another universe holds to its own limit: no line for "/".
     release_galaxy(&g.star);
     g.star.request = REQUEST_SCAN;
     testing::internal::CaptureStderr();
-    start_universe(0);  // below 1: the default
-    process_requests(&g.star, hook);
+    Universe u(0);  // below 1: the default
+    start_universe(u);
+    process_requests(u, &g.star, hook);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_GT(rootGalaxy.childCount, 3);
+    EXPECT_GT(u.root.childCount, 3);
     EXPECT_EQ(g.star.childCount, 5);
-    release_galaxy(&rootGalaxy);
+}
+
+// Two universes in one process hold trees of their own: neither start nor
+// release of one touches the other's stars.
+TEST(Universe, TwoUniversesKeepTheirOwnTrees)
+{
+    fixture::TempDir dir("two");
+    fixture::make_dir(dir / "sub");
+    fixture::make_file(dir / "sub/f");
+    auto first = std::make_unique<Universe>();
+    start_universe(*first);
+    const std::string firstStars = fixture::describe(first->root);
+    ASSERT_GT(first->root.childCount, 0);
+
+    Universe second;
+    std::string secondPath = dir.path() + "/";
+    second.root.path = secondPath.data();
+    start_universe(second);
+    ASSERT_EQ(second.root.childCount, 1);
+    EXPECT_EQ(fixture::describe(first->root), firstStars);
+
+    first.reset();  // frees its tree: the second's stars stay
+    Star *sub = child(second.root, "sub");
+    ASSERT_NE(sub, nullptr);
+    sub->request = REQUEST_SCAN;
+    UniverseHook hook;
+    update_universe(second, hook);
+    EXPECT_TRUE(hook.changed);
+    ASSERT_EQ(sub->childCount, 1);
+    EXPECT_STREQ(sub->children[0].name, "f");
 }
 
 TEST(Universe, ReleaseAndRescanGiveTheSameStars)
@@ -84,7 +121,7 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
     fixture::make_link("sub/inner", dir / "rel");
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     const std::string first = fixture::describe(g.star);
     ASSERT_EQ(g.star.childCount, 5);
 
@@ -104,11 +141,11 @@ TEST(Universe, ReleaseAndRescanGiveTheSameStars)
     // A thousand cycles, with a scanned subgalaxy each time: the sanitizer
     // build reports any record or string left behind.
     for (int i = 0; i < 1000; ++i) {
-        scan_dir(&g.star, kDefaultMaxStars);
-        scan_dir(child(g.star, "sub"), kDefaultMaxStars);
+        fixture::scan(&g.star);
+        fixture::scan(child(g.star, "sub"));
         release_galaxy(&g.star);
     }
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     EXPECT_EQ(fixture::describe(g.star), first);
 }
 
@@ -124,11 +161,11 @@ TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
     fixture::make_dir(dir / "a/another_directory_with_a_long_name");
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     const std::string first = fixture::describe(g.star);
     Star *a = child(g.star, "a");
     ASSERT_NE(a, nullptr);
-    scan_dir(a, kDefaultMaxStars);
+    fixture::scan(a);
     ASSERT_EQ(a->childCount, 2);
     EXPECT_EQ(fixture::describe(g.star), first);
     EXPECT_EQ(child(*a, "another_directory_with_a_long_name")->path,
@@ -136,7 +173,7 @@ TEST(Universe, StarsKeepTheirNamesAndPathsThroughLaterScans)
 
     // Released and scanned again below a kept parent: the parent's stars stay.
     release_galaxy(a);
-    scan_dir(a, kDefaultMaxStars);
+    fixture::scan(a);
     EXPECT_EQ(fixture::describe(g.star), first);
     EXPECT_NE(child(*a, "a_much_longer_name_that_covers_the_first_ones"), nullptr);
 }
@@ -150,14 +187,15 @@ TEST(Universe, RequestPassServesScansAndReleases)
     fixture::make_link("sub/f", dir / "rel");
     fixture::make_link("/fx/sub/f", dir / "abs");
 
-    fixture::RootScope root;
-    fixture::set_children(rootGalaxy, {fixture::galaxy("fx", dir.path() + "/")});
-    Star &fx = rootGalaxy.children[0];
+    fixture::RootScope scope;
+    Universe &u = scope.universe;
+    fixture::set_children(u.root, {fixture::galaxy("fx", dir.path() + "/")});
+    Star &fx = u.root.children[0];
     NoticeRecorder notices;
 
     // Pass 1: the fixture is scanned, its links lead as far as they can.
     fx.request = REQUEST_SCAN;
-    update_universe(notices.hook);
+    update_universe(u, notices.hook);
     EXPECT_TRUE(notices.hook.changed);
     ASSERT_EQ(notices.calls.size(), 1u);
     EXPECT_EQ(notices.calls[0].first, &notices);
@@ -172,25 +210,25 @@ TEST(Universe, RequestPassServesScansAndReleases)
 
     // Pass 2: scanning sub takes the links deeper.
     sub->request = REQUEST_SCAN;
-    update_universe(notices.hook);
+    update_universe(u, notices.hook);
     EXPECT_EQ(rel->target, child(*sub, "f"));
     EXPECT_EQ(abs->target, child(*sub, "f"));
 
     // An idle pass changes nothing and resolves nothing.
-    rel->target = &rootGalaxy;
-    update_universe(notices.hook);
+    rel->target = &u.root;
+    update_universe(u, notices.hook);
     EXPECT_FALSE(notices.hook.changed);
-    EXPECT_EQ(rel->target, &rootGalaxy);
+    EXPECT_EQ(rel->target, &u.root);
 
     // Releasing a galaxy that was never scanned still re-resolves.
     child(fx, "idle")->request = REQUEST_RELEASE;
-    update_universe(notices.hook);
+    update_universe(u, notices.hook);
     EXPECT_TRUE(notices.hook.changed);
     EXPECT_EQ(rel->target, child(*sub, "f"));
 
     // Releasing sub brings the links back to it.
     sub->request = REQUEST_RELEASE;
-    update_universe(notices.hook);
+    update_universe(u, notices.hook);
     EXPECT_EQ(sub->scanned, 0);
     EXPECT_EQ(sub->request, REQUEST_NONE);
     EXPECT_EQ(rel->target, sub);
@@ -200,7 +238,7 @@ TEST(Universe, RequestPassServesScansAndReleases)
     notices.calls.clear();
     sub->request = REQUEST_SCAN;
     fx.request = REQUEST_RELEASE;
-    update_universe(notices.hook);
+    update_universe(u, notices.hook);
     EXPECT_TRUE(notices.calls.empty());
     EXPECT_EQ(fx.scanned, 0);
     EXPECT_EQ(fx.childCount, 0);

@@ -36,9 +36,9 @@ const LinkCase kLinkCases[] = {
     {"", {"p", "q"}},                       // no component: the link's galaxy
 };
 
-Star *find(const std::vector<std::string> &names)
+Star *find(Star &root, const std::vector<std::string> &names)
 {
-    Star *s = &rootGalaxy;
+    Star *s = &root;
     for (const std::string &n : names) {
         s = child(*s, n);
         if (s == nullptr)
@@ -49,21 +49,22 @@ Star *find(const std::vector<std::string> &names)
 
 TEST(Wormholes, WalkFollowsTheScannedTree)
 {
-    fixture::RootScope root;
-    fixture::set_children(rootGalaxy, {fixture::galaxy("etc"), fixture::galaxy("p")});
-    fixture::set_children(rootGalaxy.children[0], {fixture::planet("hosts")});
-    Star &p = rootGalaxy.children[1];
+    fixture::RootScope scope;
+    Star &root = scope.root;
+    fixture::set_children(root, {fixture::galaxy("etc"), fixture::galaxy("p")});
+    fixture::set_children(root.children[0], {fixture::planet("hosts")});
+    Star &p = root.children[1];
     fixture::set_children(p, {fixture::planet("x"), fixture::galaxy("u"), fixture::galaxy("q")});
     std::vector<Star> qKids = {fixture::planet("b"), fixture::wormhole("other", "b")};
     for (std::size_t i = 0; i < std::size(kLinkCases); ++i)
         qKids.push_back(fixture::wormhole(("l" + std::to_string(i)).c_str(), kLinkCases[i].target));
     fixture::set_children(p.children[2], qKids);
 
-    resolve_wormholes(&rootGalaxy);
+    resolve_wormholes(&root);
     const Star &q = p.children[2];
     for (std::size_t i = 0; i < std::size(kLinkCases); ++i) {
         SCOPED_TRACE(kLinkCases[i].target);
-        const Star *expected = find(kLinkCases[i].leadsTo);
+        const Star *expected = find(root, kLinkCases[i].leadsTo);
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(child(q, "l" + std::to_string(i))->target, expected);
     }
@@ -71,12 +72,12 @@ TEST(Wormholes, WalkFollowsTheScannedTree)
 
     // Released, etc/ catches every link that led into it; scanned again, the
     // links lead back in.
-    release_galaxy(&rootGalaxy.children[0]);
-    resolve_wormholes(&rootGalaxy);
-    EXPECT_EQ(child(q, "l1")->target, &rootGalaxy.children[0]);
-    fixture::set_children(rootGalaxy.children[0], {fixture::planet("hosts")});
-    resolve_wormholes(&rootGalaxy);
-    EXPECT_EQ(child(q, "l1")->target, find({"etc", "hosts"}));
+    release_galaxy(&root.children[0]);
+    resolve_wormholes(&root);
+    EXPECT_EQ(child(q, "l1")->target, &root.children[0]);
+    fixture::set_children(root.children[0], {fixture::planet("hosts")});
+    resolve_wormholes(&root);
+    EXPECT_EQ(child(q, "l1")->target, find(root, {"etc", "hosts"}));
 }
 
 TEST(Wormholes, LoopsAndChainsOfLinksEndAtTheNextLink)
@@ -91,7 +92,7 @@ TEST(Wormholes, LoopsAndChainsOfLinksEndAtTheNextLink)
     fixture::make_file(dir / ("c" + std::to_string(kChain)));
 
     fixture::FixtureGalaxy g(dir.path());
-    scan_dir(&g.star, kDefaultMaxStars);
+    fixture::scan(&g.star);
     resolve_wormholes(&g.star);
     EXPECT_EQ(child(g.star, "loopA")->target, child(g.star, "loopB"));
     EXPECT_EQ(child(g.star, "loopB")->target, child(g.star, "loopA"));

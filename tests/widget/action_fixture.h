@@ -19,6 +19,7 @@ public:
     ActionFixture() { w = app.create_screen(640, 480); }
 
     MainScreenPart &ms() { return screen_part(w); }
+    Star &root() { return ms().universe->root; }
 
     void act(const char *name, std::vector<std::string> params = {})
     {
@@ -43,6 +44,7 @@ public:
 // A planet named name in a galaxy whose path is galaxyPath, as the scene
 // leaves it in pickedStar.
 struct PickedPlanet {
+    Star root{};  // the galaxy's parent: a root of its own
     Star galaxy;
     Star planet;
     std::string galaxyPath, planetName;
@@ -53,7 +55,7 @@ struct PickedPlanet {
         std::memset(&planet, 0, sizeof planet);
         galaxy.kind = STAR_GALAXY;
         galaxy.name = planetName.data() + planetName.size();  // ""; unused
-        galaxy.parent = &rootGalaxy;
+        galaxy.parent = &root;
         galaxy.path = galaxyPath.data();
         galaxy.scanned = 1;
         planet.kind = STAR_PLANET;

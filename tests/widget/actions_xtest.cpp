@@ -282,17 +282,16 @@ TEST_F(Actions, OpenNeedsAPickedStarOtherThanTheRoot)
     testing::internal::CaptureStderr();
     ms().pickedStar = nullptr;
     act("open", {"open %s"});
-    ms().pickedStar = &rootGalaxy;
+    ms().pickedStar = &root();
     act("open", {"open %s"});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     // A galaxy of the root: "/" and its name.
-    ASSERT_GT(rootGalaxy.childCount, 0);
-    ms().pickedStar = &rootGalaxy.children[0];
+    ASSERT_GT(root().childCount, 0);
+    ms().pickedStar = &root().children[0];
     testing::internal::CaptureStderr();
     act("open", {"open %s"});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("exec: \"open /") + rootGalaxy.children[0].name + "\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("exec: \"open /") + root().children[0].name + "\"\n");
 }
 
 TEST_F(Actions, OpenCutsThePathAndTheCommandAt1023)

@@ -17,9 +17,10 @@ protected:
     // A directory of the real root, reachable in some dozens of frames.
     std::string some_galaxy(int skip = 0) const
     {
-        for (int i = 0; i < rootGalaxy.childCount; ++i)
-            if (rootGalaxy.children[i].kind == STAR_GALAXY && rootGalaxy.children[i].readable && skip-- == 0)
-                return rootGalaxy.children[i].path;
+        const Star &top = screen_part(w).universe->root;
+        for (int i = 0; i < top.childCount; ++i)
+            if (top.children[i].kind == STAR_GALAXY && top.children[i].readable && skip-- == 0)
+                return top.children[i].path;
         return "";
     }
     bool flying() { return ms().journey.target != nullptr; }

@@ -57,7 +57,7 @@ TEST(CopyPath, ThePickedStarsPathOrTheCurrentGalaxys)
     } cases[] = {
         {&notes.planet, "/home/kestrel/notes"},
         {&notes.galaxy, "/home/kestrel"},  // a directory without its final slash
-        {&rootGalaxy, "/"},
+        {&f.root(), "/"},
         {nullptr, "/"},  // nothing under the cursor: the galaxy the viewer is in
     };
     for (const Case &c : cases) {

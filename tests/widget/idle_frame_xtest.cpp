@@ -99,7 +99,7 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         {"info panel switch", [&] { ms->showInfo = !ms->showInfo; }},
         {"label switch", [&] { ms->showLabel = !ms->showLabel; }},
         {"line width resource", [&] { ms->currentGalaxyLineWidth += 1; }},
-        {"picked star", [&] { ms->pickedStar = &rootGalaxy.children[0]; }},
+        {"picked star", [&] { ms->pickedStar = &ms->universe->root.children[0]; }},
         {"surfaces dropped", [&] { surfaces_resize(w); }},
         {"message on the window", [&] { show_alert(w, "Hello\n"); }},
         {"help panel opened", [&] { help_toggle(w); }},
@@ -114,11 +114,11 @@ TEST_F(IdleFrame, EveryChangeThatShowsDrawsTheNextFrame)
         // The root released by the request pass after an idle frame.
         {"universe changed",
          [&] {
-             rootGalaxy.request = REQUEST_RELEASE;
+             ms->universe->root.request = REQUEST_RELEASE;
              frame_tick(w);
          }},
     };
-    ASSERT_GT(rootGalaxy.childCount, 0);
+    ASSERT_GT(ms->universe->root.childCount, 0);
     for (const Case &c : cases) {
         ASSERT_TRUE(settle()) << c.what;
         c.change();

@@ -1,0 +1,24 @@
+#include "widget/request_pass.h"
+
+#include "universe/universe.h"
+#include "widget/MainScreenP.h"
+#include "widget/fly_to.h"
+
+void request_pass(MainScreenPart &ms, UniverseHook &hook)
+{
+    Universe &u = *ms.universe;
+    bool changed = false;
+    // A galaxy on the way is scanned in one pass; the next one below it can
+    // only be asked for after that.
+    for (Star *waiting = ask_way_scans(ms);;) {
+        update_universe(u, hook);
+        changed = changed || hook.changed;
+        if (waiting == nullptr)
+            break;
+        Star *next = ask_way_scans(ms);
+        if (next == nullptr || next == waiting)
+            break;  // known, or its scan still under way: the next frame's pass looks again
+        waiting = next;
+    }
+    hook.changed = enter_way_in(ms) || changed;
+}
