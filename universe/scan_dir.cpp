@@ -15,7 +15,6 @@
 #include "universe/link_path.h"
 #include "universe/placement.h"
 #include "universe/release.h"
-#include "universe/universe.h"
 
 namespace {
 
@@ -281,19 +280,4 @@ void drop_scan(ScanResult &result)
     discard_stars(result.children, result.count);
     std::free(result.children);
     result = ScanResult{};
-}
-
-void scan_dir(Star *g, int maxStars, UniverseHook *hook)
-{
-    g->scanned = 1;
-    if (hook != nullptr) {
-        // Every way out of a scan counts as a change to the tree.
-        hook->changed = true;
-        if (hook->showNotice != nullptr)
-            hook->showNotice(hook->client, g->path);
-    }
-    // The event loop's thread scans here, one scan at a time.
-    static ScanScratch scratch;
-    ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
-    adopt_scan(*g, result);
 }

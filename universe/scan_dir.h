@@ -63,10 +63,3 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch);
 void adopt_scan(Star &g, ScanResult &result);
 // Frees a result that no galaxy will take.
 void drop_scan(ScanResult &result);
-
-// Scans g on this thread: the job, the scan and the adoption at once, with
-// scratch space kept for the thread. Afterwards g is scanned (with no
-// children if the directory could not be read), and a hook that is given has
-// shown the notice and counts the change.
-struct UniverseHook;
-void scan_dir(Star *g, int maxStars, UniverseHook *hook = nullptr);

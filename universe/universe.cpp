@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "universe/rescan.h"
+
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
 #include "universe/wormholes.h"
@@ -77,14 +79,15 @@ long long steady_ms()
 }
 
 // A finished scan goes to the galaxy still waiting for it; one released or
-// forgotten meanwhile is gone, and so is the result.
+// forgotten meanwhile is gone, and so is the result. A galaxy read before
+// takes the new listing in place.
 void take_in(Star *g, ScanResult &result, UniverseHook &hook)
 {
     if (g == nullptr || g->request != REQUEST_PENDING) {
         drop_scan(result);
         return;
     }
-    adopt_scan(*g, result);
+    merge_scan(*g, result, hook.holders);
     g->request = REQUEST_NONE;
     hook.changed = true;
 }
@@ -105,6 +108,25 @@ void scan_on_worker(Star *s, UniverseHook &hook)
 }
 
 }  // namespace
+
+void scan_dir(Star *g, int maxStars, UniverseHook *hook)
+{
+    const bool again = g->scanned != 0;
+    g->scanned = 1;
+    if (hook != nullptr) {
+        // Every way out of a scan counts as a change to the tree.
+        hook->changed = true;
+        if (hook->showNotice != nullptr)
+            hook->showNotice(hook->client, g->path);
+    }
+    // The event loop's thread scans here, one scan at a time.
+    static ScanScratch scratch;
+    ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
+    if (again)
+        merge_scan(*g, result, hook != nullptr ? hook->holders : StarHolders{});
+    else
+        adopt_scan(*g, result);
+}
 
 void update_universe(UniverseHook &hook)
 {
@@ -138,7 +160,12 @@ void process_requests(Star *s, UniverseHook &hook)
     } else if (s->request == REQUEST_RELEASE) {
         release_galaxy(s, &hook);
     } else if (s->request == REQUEST_PENDING) {
-        return;  // taken in when its scan has finished
+        // Taken in when its scan has finished; one read before still serves
+        // the requests below it meanwhile.
+        if (s->scanned)
+            for (int i = 0; i < s->childCount; ++i)
+                process_requests(&s->children[i], hook);
+        return;
     } else {
         // childCount is read again before every step, never cached.
         for (int i = 0; i < s->childCount; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "universe/rescan.h"
 #include "universe/star.h"
 
 class Scanner;
@@ -23,7 +24,17 @@ struct UniverseHook {
     Scanner *scanner = nullptr;
     int scanWait = -1;
     long long waitEnds = 0;  // set by the pass: when its waiting ends, in steady-clock ms
+    // Whoever points into the tree, told before a galaxy read again frees
+    // the records of entries that went away.
+    StarHolders holders{};
 };
+
+// Scans g on this thread: the job, the scan and the adoption at once, with
+// scratch space kept for the thread; a galaxy read before takes the new
+// listing in place. Afterwards g is scanned (with no children if the
+// directory could not be read), and a hook that is given has shown the
+// notice and counts the change.
+void scan_dir(Star *g, int maxStars, UniverseHook *hook = nullptr);
 
 // Gives rootGalaxy its initial state, a scan pending, and frees any tree
 // below it.

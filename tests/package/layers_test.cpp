@@ -92,8 +92,8 @@ const Allowed kAllowed[] = {
     {"converters.cpp.o", ".*::deliver<.*::holder", "a converter hands back a static when given no destination"},
     {"tick.cpp.o", "appData", "the application resources the toolkit fills"},
     {"timer_wait.cpp.o", ".*::frameTimer", "the frame timer's due time and interval, one timer per program"},
-    {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit", "the root of the star tree and its star limit"},
-    {"scan_dir.cpp.o", "scan_dir\\(.*\\)::scratch", "the scratch space of the scans on the event loop's thread"},
+    {"universe.cpp.o", "rootGalaxy|.*::root(Name|Path)|.*::starLimit|scan_dir\\(.*\\)::scratch",
+     "the root of the star tree, its star limit and the scratch space of the scans on the event loop's thread"},
     {"trig_tables.cpp.o", "ring_trig\\(\\)::table", "the ring's sine and cosine tables, filled on first use"},
     {"fonts.cpp.o", "server_default_font\\(.*\\)::cached(For)?", "the server's default font, asked once"},
 };
