@@ -39,6 +39,12 @@ Star *span_of(Star &g, int levelsUp)
     return span;
 }
 
+bool same_place(const Star &a, const Star &b)
+{
+    return a.size == b.size && a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.position.z == b.position.z;
+}
+
 // The fresh placement of an entry, into the record that stays.
 void take_placement(Star &into, Star &fresh, Star &g, int spanLevel)
 {
@@ -145,9 +151,11 @@ RescanChange merge_scan(Star &g, ScanResult &fresh, const StarHolders &holders)
 
     if (change.added == 0 && change.removed == 0) {
         // The same entries: every record stays where it is.
-        for (int i = 0; i < fresh.count; ++i)
-            take_placement(g.children[match[static_cast<std::size_t>(i)]], fresh.children[i], g,
-                           fresh.spanLevels[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < fresh.count; ++i) {
+            Star &kept = g.children[match[static_cast<std::size_t>(i)]];
+            change.replaced = change.replaced || !same_place(kept, fresh.children[i]);
+            take_placement(kept, fresh.children[i], g, fresh.spanLevels[static_cast<std::size_t>(i)]);
+        }
         drop_scan(fresh);
         return change;
     }
@@ -163,6 +171,7 @@ RescanChange merge_scan(Star &g, ScanResult &fresh, const StarHolders &holders)
             f.spanGalaxy = span_of(g, fresh.spanLevels[static_cast<std::size_t>(i)]);
         const int j = match[static_cast<std::size_t>(i)];
         if (j >= 0) {
+            change.replaced = change.replaced || !same_place(oldBlock[j], f);
             carry_state(oldBlock[j], f);
             moves.movedTo[static_cast<std::size_t>(j)] = &f;
         }

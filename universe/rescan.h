@@ -33,10 +33,11 @@ struct StarHolders {
 
 // What a merge did.
 struct RescanChange {
-    int kept = 0;        // entries found again: their records keep their state
-    int added = 0;       // new entries, placed as a first scan places them
-    int removed = 0;     // entries gone, freed with everything below them
-    bool moved = false;  // the galaxy got a new children block (holders were told)
+    int kept = 0;           // entries found again: their records keep their state
+    int added = 0;          // new entries, placed as a first scan places them
+    int removed = 0;        // entries gone, freed with everything below them
+    bool moved = false;     // the galaxy got a new children block (holders were told)
+    bool replaced = false;  // an entry found again has a new place or size
 };
 
 // Merges a fresh listing of g into g. An entry of the same name, kind and

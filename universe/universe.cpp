@@ -87,7 +87,7 @@ void take_in(Star *g, ScanResult &result, UniverseHook &hook)
         drop_scan(result);
         return;
     }
-    merge_scan(*g, result, hook.holders);
+    hook.replaced = merge_scan(*g, result, hook.holders).replaced || hook.replaced;
     g->request = REQUEST_NONE;
     hook.changed = true;
 }
@@ -122,15 +122,19 @@ void scan_dir(Star *g, int maxStars, UniverseHook *hook)
     // The event loop's thread scans here, one scan at a time.
     static ScanScratch scratch;
     ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
-    if (again)
-        merge_scan(*g, result, hook != nullptr ? hook->holders : StarHolders{});
-    else
+    if (again) {
+        const RescanChange change = merge_scan(*g, result, hook != nullptr ? hook->holders : StarHolders{});
+        if (hook != nullptr)
+            hook->replaced = hook->replaced || change.replaced;
+    } else {
         adopt_scan(*g, result);
+    }
 }
 
 void update_universe(UniverseHook &hook)
 {
     hook.changed = false;
+    hook.replaced = false;
     // However many scans a pass starts, it waits scanWait at most in all.
     hook.waitEnds = steady_ms() + (hook.scanWait > 0 ? hook.scanWait : 0);
     if (hook.scanner != nullptr)

@@ -27,6 +27,9 @@ struct UniverseHook {
     // Whoever points into the tree, told before a galaxy read again frees
     // the records of entries that went away.
     StarHolders holders{};
+    // Set by a pass in which an entry read again moved or changed size: a
+    // galaxy on the stack may have.
+    bool replaced = false;
 };
 
 // Scans g on this thread: the job, the scan and the adoption at once, with

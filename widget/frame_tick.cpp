@@ -16,6 +16,7 @@
 #include "widget/frame_inputs.h"
 #include "widget/idle_frame.h"
 #include "widget/instruments.h"
+#include "widget/star_moves.h"
 #include "widget/surfaces.h"
 #include "widget/window_messages.h"
 
@@ -82,6 +83,20 @@ bool draw_frame(Widget w, const FrameInputs &in)
     return sent;
 }
 
+void request_pass(Widget w)
+{
+    MainScreenPart &ms = screen_part(w);
+    UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
+    hook.holders = {follow_star_moves, w};
+    update_universe(hook);
+    refit_after_rescan(ms, hook);
+    if (apply_home_request(ms))
+        hook.changed = true;  // the way in may have scanned
+    if (hook.changed)
+        ++ms.universeGeneration;
+    notice_cut_galaxy(ms);
+}
+
 void frame_tick(Widget w)
 {
     MainScreenPart &ms = screen_part(w);
@@ -114,14 +129,7 @@ void frame_tick(Widget w)
         ms.framesSent += draw_frame(w, in);
     }
 
-    // The directory requests the drawing posted; a scan shows its notice.
-    UniverseHook hook{show_scan_notice, w, false, ms.scanner, ms.scanWait};
-    update_universe(hook);
-    if (apply_home_request(ms))
-        hook.changed = true;  // the way in may have scanned
-    if (hook.changed)
-        ++ms.universeGeneration;
-    notice_cut_galaxy(ms);
+    request_pass(w);
     // What the frame asked for goes out now; a frame that asked for nothing
     // (at rest, or repeating the last) spares the look at the connection
     // that a flush makes.

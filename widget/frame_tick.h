@@ -10,6 +10,11 @@ struct MainScreenPart;
 // and the instruments off-screen, show them, then serve the directory requests.
 void frame_tick(Widget w);
 
+// After the frame: the directory requests the drawing posted are served (a
+// scan shows its notice), the widget's pointers into the tree follow what
+// changed, and a change of the tree is counted.
+void request_pass(Widget w);
+
 // The frame's scene on the canvas: fills the part's render context from the
 // inputs, places every reachable star, draws the stack levels, keeps the star
 // found under the cursor, and enters or leaves at most one galaxy, rescaling
