@@ -1,5 +1,7 @@
 #pragma once
 
+struct StarMoves;
+
 // What the request pass tells whoever runs it, and how long it may wait.
 struct UniverseHook {
     // Shows the "Scanning..." notice for a directory on the client's window;
@@ -17,4 +19,11 @@ struct UniverseHook {
     // pass after it finished.
     int scanWait = -1;
     long long waitEnds = 0;  // set by the pass: when its waiting ends, in steady-clock ms
+    // Whoever points into the tree, told where the records of a galaxy read
+    // again went before the old ones are freed (universe/rescan.h).
+    void (*letGo)(void *holder, const StarMoves &moves) = nullptr;
+    void *holder = nullptr;
+    // Set by a pass in which an entry read again moved or changed size: a
+    // galaxy on the stack may have.
+    bool replaced = false;
 };

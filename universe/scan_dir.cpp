@@ -16,6 +16,7 @@
 #include "universe/link_path.h"
 #include "universe/placement.h"
 #include "universe/release.h"
+#include "universe/rescan.h"
 
 namespace {
 
@@ -257,34 +258,9 @@ ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch)
     return result;
 }
 
-void adopt_scan(Star &g, ScanResult &result)
-{
-    g.scanned = 1;
-    g.listed = result.listed;
-    g.children = result.children;
-    g.childCount = result.count;
-    for (int i = 0; i < result.count; ++i) {
-        Star &s = result.children[i];
-        s.parent = &g;
-        if (s.kind != STAR_WORMHOLE)
-            continue;
-        Star *span = &g;
-        for (int up = result.spanLevels[static_cast<std::size_t>(i)]; up > 0 && span->parent != nullptr; --up)
-            span = span->parent;
-        s.spanGalaxy = span;
-    }
-    result = ScanResult{};
-}
-
-void drop_scan(ScanResult &result)
-{
-    discard_stars(result.children, result.count);
-    std::free(result.children);
-    result = ScanResult{};
-}
-
 void scan_dir(Star *g, int maxStars, ScanScratch &scratch, UniverseHook *hook)
 {
+    const bool again = g->scanned != 0;
     g->scanned = 1;
     if (hook != nullptr) {
         // Every way out of a scan counts as a change to the tree.
@@ -293,5 +269,12 @@ void scan_dir(Star *g, int maxStars, ScanScratch &scratch, UniverseHook *hook)
             hook->showNotice(hook->client, g->path);
     }
     ScanResult result = scan_directory(scan_job(*g, maxStars), scratch);
-    adopt_scan(*g, result);
+    if (!again) {
+        adopt_scan(*g, result);
+        return;
+    }
+    const StarHolders holders = hook != nullptr ? StarHolders{hook->letGo, hook->holder} : StarHolders{};
+    const RescanChange change = merge_scan(*g, result, holders);
+    if (hook != nullptr)
+        hook->replaced = hook->replaced || change.replaced;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "universe/scan_result.h"
 #include "universe/star.h"
 
 // The most stars one galaxy holds: 256 unless set otherwise, at most 65,536.
@@ -30,19 +31,6 @@ struct ScanJob {
 // parent chain set.
 ScanJob scan_job(const Star &g, int maxStars);
 
-// A finished scan, not yet in the tree: a children block and, for each
-// child, its wormhole's span as a number of levels above the galaxy (-1 for
-// the other kinds). The children's parent and span pointers are set when the
-// result is adopted.
-struct ScanResult {
-    Star *children = nullptr;  // owned until adopted or dropped
-    int count = 0;
-    std::vector<int> spanLevels;
-    // Entries the listing would show, kept or not (above count when the
-    // star limit cut it), or kListingUnread when it could not be read.
-    int listed = kListingUnread;
-};
-
 // Working storage of the scans of one thread, kept between its scans.
 struct ScanScratch {
     Star *stars = nullptr;  // the records, copied into the block at the end
@@ -58,14 +46,9 @@ void free_scan_scratch(ScanScratch &scratch);
 // only counted). Touches nothing but the job, the scratch and the result.
 ScanResult scan_directory(const ScanJob &job, ScanScratch &scratch);
 
-// Hangs the result's children under g, which becomes scanned; the result is
-// left empty.
-void adopt_scan(Star &g, ScanResult &result);
-// Frees a result that no galaxy will take.
-void drop_scan(ScanResult &result);
-
 // Scans g on this thread: the job, the scan and the adoption at once, in the
-// thread's scratch (kept from scan to scan). Afterwards g is scanned (with no
+// thread's scratch (kept from scan to scan); a galaxy read before takes the
+// new listing in place (universe/rescan.h). Afterwards g is scanned (with no
 // children if the directory could not be read), and a hook that is given has
 // shown the notice and counts the change.
 struct UniverseHook;

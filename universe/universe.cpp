@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 
+#include "universe/rescan.h"
 #include "universe/scan_dir.h"
 #include "universe/scanner.h"
 #include "universe/wormholes.h"
@@ -87,7 +88,13 @@ void take_in(Star *g, ScanResult &result, UniverseHook &hook)
         drop_scan(result);
         return;
     }
-    adopt_scan(*g, result);
+    if (g->scanned) {
+        // Read again: the new listing goes in place.
+        const RescanChange change = merge_scan(*g, result, StarHolders{hook.letGo, hook.holder});
+        hook.replaced = hook.replaced || change.replaced;
+    } else {
+        adopt_scan(*g, result);
+    }
     g->request = REQUEST_NONE;
     hook.changed = true;
 }
@@ -111,6 +118,7 @@ void scan_on_worker(Scanner &scanner, int starLimit, Star *s, UniverseHook &hook
 void update_universe(Universe &u, UniverseHook &hook)
 {
     hook.changed = false;
+    hook.replaced = false;
     // However many scans a pass starts, it waits scanWait at most in all.
     hook.waitEnds = steady_ms() + (hook.scanWait > 0 ? hook.scanWait : 0);
     if (u.scanner != nullptr)
@@ -140,7 +148,12 @@ void process_requests(Universe &u, Star *s, UniverseHook &hook)
     } else if (s->request == REQUEST_RELEASE) {
         release_galaxy(s, &hook);
     } else if (s->request == REQUEST_PENDING) {
-        return;  // taken in when its scan has finished
+        // Taken in when its scan has finished; one read before still serves
+        // the requests below it meanwhile.
+        if (s->scanned)
+            for (int i = 0; i < s->childCount; ++i)
+                process_requests(u, &s->children[i], hook);
+        return;
     } else {
         // childCount is read again before every step, never cached.
         for (int i = 0; i < s->childCount; ++i)

@@ -118,8 +118,6 @@ void frame_tick(Widget w)
     NoticeSite notices{w, &in.hud};
     UniverseHook hook{show_scan_notice, &notices, false, ms.scanWait};
     request_pass(ms, hook);
-    if (hook.changed)
-        ++ms.universeGeneration;
     notice_cut_galaxy(ms);
     // What the frame asked for goes out now; a frame that asked for nothing
     // (at rest, or repeating the last) spares the look at the connection

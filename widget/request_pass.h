@@ -8,6 +8,7 @@ struct UniverseHook;
 // (fly_to.h), through the universe's request pass with the hook given. While
 // a way in is asked for, another pass follows each that took in the galaxy
 // the way waited for, each waiting up to the hook's scanWait; once the way is
-// known the viewer goes home and in. hook.changed tells whether the universe
-// changed or the viewer went in.
+// known the viewer goes home and in. The widget's pointers into the tree
+// follow a galaxy read again (star_moves.h). hook.changed tells whether the
+// universe changed or the viewer went in; the widget counts it.
 void request_pass(MainScreenPart &ms, UniverseHook &hook);
