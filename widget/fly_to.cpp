@@ -58,9 +58,9 @@ void take_controls(MainScreenPart &ms)
     autopilot_stop(ms.journey, ms.flight);
 }
 
-void fly_to(MainScreenPart &ms, const char *param)
+void fly_to(MainScreenPart &ms, const char *param, const Star *picked)
 {
-    char *target = param != nullptr ? autopilot_target(param, current_path(ms)) : star_target(ms.pickedStar);
+    char *target = param != nullptr ? autopilot_target(param, current_path(ms)) : star_target(picked);
     if (target != nullptr)
         autopilot_start(ms.journey, ms.flight, target);
 }

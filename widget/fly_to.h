@@ -11,8 +11,8 @@ struct Star;
 // The person takes the controls: a journey under way ends here.
 void take_controls(MainScreenPart &ms);
 // Starts a journey to param (absolute or relative to the current galaxy), or
-// with a null param to the picked star; nothing when no star is picked.
-void fly_to(MainScreenPart &ms, const char *param);
+// with a null param to picked; nothing when that is null too.
+void fly_to(MainScreenPart &ms, const char *param, const Star *picked);
 // Back to the start view at once, as at start-up.
 void go_home(MainScreenPart &ms);
 // The home action: the start view, inside the start galaxy when one is set.
