@@ -48,8 +48,8 @@ void tell_refused_galaxy(MainScreenPart &ms, const Star *refusedBefore)
     if (refused == nullptr || refused == refusedBefore)
         return;
     // Standard error heard of it from enter_galaxy.
-    const std::string line =
-        std::string(refused->path) + " is too deep to enter; the view stays in " + current_path(ms);
+    const std::string line = std::string(refused->path) + " is too deep to enter; the view stays in " +
+                             current_path(ms);
     show_window_message(ms, line.c_str());
 }
 
