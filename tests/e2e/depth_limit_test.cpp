@@ -71,7 +71,7 @@ TEST_F(DepthLimit, TheStartAndAFlightStopAtTheLimitAndSaySoOnce)
         for (int i = 0; i < 61; ++i)
             stopped += "/d";
         stopped += "/";
-        ASSERT_TRUE(err_has("startGalaxy: " + deep + " is too deep to enter; the view stopped in " + stopped + "\n"))
+        EXPECT_TRUE(err_has("startGalaxy: " + deep + " is too deep to enter; the view stopped in " + stopped + "\n"))
             << program->err();
         if (shown)
             EXPECT_TRUE(wait_until([&] { return message_ink(frame()) > 100; }, 30));
