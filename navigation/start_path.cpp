@@ -18,20 +18,25 @@ struct Way {
     std::vector<Star *> chain;
     Star *last;
     std::size_t unreached;  // 0: reached (or waiting); else the bytes that could not be reached
+    bool tooDeep;           // the stack's depth limit ended the way short of target
 };
 
 Way walk_way(Star *from, int depth, std::string_view target)
 {
-    Way way{{}, from, 0};
+    Way way{{}, from, 0, false};
     if (from == nullptr || !galaxy_holds(from->path, target)) {
         way.unreached = target.size();
         return way;
     }
     Star *g = from;
-    while (g->scanned && depth + static_cast<int>(way.chain.size()) < kGalaxyStackSize - 2) {
+    while (g->scanned) {
         const Component c = next_component(g->path, target);
         if (c.from == c.to)
             break;
+        if (depth + static_cast<int>(way.chain.size()) >= kGalaxyStackSize - 2) {
+            way.tooDeep = true;
+            break;
+        }
         Star *child = const_cast<Star *>(child_named(*g, target.substr(c.from, c.to - c.from)));
         if (child == nullptr || child->kind != STAR_GALAXY) {
             way.unreached = c.to;
@@ -65,7 +70,7 @@ StartResult enter_path(Viewpoint &vp, const char *target)
     const Way way = walk_way(vp.levels[vp.depth].galaxy, vp.depth, target);
     const std::vector<Star *> &chain = way.chain;
     if (chain.empty())
-        return {way.unreached};
+        return {way.unreached, way.tooDeep};
 
     // The viewer's place in every level, from the innermost outwards.
     std::vector<Vec3> at(chain.size());
@@ -81,5 +86,5 @@ StartResult enter_path(Viewpoint &vp, const char *target)
                                         first.position.z + first.size * at[0].z};
     for (std::size_t k = 0; k < chain.size(); ++k)
         enter_galaxy(vp, chain[k], at[k], chain[k]->size);
-    return {way.unreached};
+    return {way.unreached, way.tooDeep};
 }

@@ -23,5 +23,6 @@ Star *ask_way_in(Star *root, const char *target);
 // Scans nothing: ask_way_in tells when the way is known.
 struct StartResult {
     std::size_t unreachedLength;  // 0: reached; else the target's first bytes that could not be reached
+    bool tooDeep;                 // the galaxy stack's depth limit stopped the way in short of target
 };
 StartResult enter_path(Viewpoint &vp, const char *target);

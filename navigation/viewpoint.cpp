@@ -12,6 +12,7 @@ int viewpoint_init(Viewpoint &vp, Star *root)
     if (vp.levels == nullptr)
         return -1;
     vp.depth = 0;
+    vp.refused = nullptr;
     viewpoint_home(vp, root);
     return 0;
 }
@@ -31,10 +32,24 @@ void viewpoint_home(Viewpoint &vp, Star *root)
     vec3_set(home.position, 0, 0, -2);  // two radii behind the root's centre, looking at it
 }
 
+namespace {
+
+const char *path_of(const Star *galaxy)
+{
+    return galaxy != nullptr && galaxy->path != nullptr ? galaxy->path : "/";
+}
+
+}  // namespace
+
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale)
 {
     if (vp.depth > kGalaxyStackSize - 2) {
-        std::fputs("enter_galaxy: too many depth\n", stderr);
+        if (galaxy != vp.refused) {
+            const Star *here = vp.levels[vp.depth].galaxy;
+            std::fprintf(stderr, "enter_galaxy: %s is too deep to enter; the view stays in %s\n", path_of(galaxy),
+                         path_of(here));
+            vp.refused = galaxy;
+        }
         return scale;
     }
     const int d = ++vp.depth;

@@ -21,6 +21,7 @@ struct Viewpoint {
     Vec3 up;
     Vec3 forward;
     GalaxyLevel *levels;  // block of kGalaxyStackSize levels, owned
+    const Star *refused;  // the last galaxy the full stack refused: said once, not every frame
 };
 
 // The stack's block, and the viewer at home in root; -1 when memory is short.
@@ -28,5 +29,7 @@ int viewpoint_init(Viewpoint &vp, Star *root);
 // Back to the start: root's level alone, upright, two radii in front of its
 // centre.
 void viewpoint_home(Viewpoint &vp, Star *root);
+// Pushes the galaxy's level. A full stack refuses it and says so on standard
+// error once for each galaxy refused in a row, not for every frame that tries.
 double enter_galaxy(Viewpoint &vp, Star *galaxy, const Vec3 &position, double scale);
 double leave_galaxy(Viewpoint &vp);

@@ -78,18 +78,19 @@ void draw_galaxy(Scene &scene, Star *star, const Vec3 &v, int side)
     const double r = star->viewScale;
     const double d = vec3_length(v);
     mark_for_entry(rc, star, d);
-    if (!in_view_cone(v) && !(d < r)) {
+    if (!galaxy_in_sight(v, d, r)) {
         draw_children(scene, star, side);
         return;
     }
 
     // A centre exactly at depth 0 has no place on the screen: no pick, no label.
-    const bool anchored = v.z != 0;
+    const bool anchored = galaxy_anchored(v);
     const Viewport &view = rc.view;
-    const ScreenPoint c = project_point(v, view);
+    const PickCircle circle = galaxy_circle(v, r, d, view);
+    const ScreenPoint c = circle.centre;
     const double a = r / d;
     if (anchored)
-        pick_test(rc, star, c.x, c.y, trunc_to_int(view.width * a));
+        pick_test(rc, star, c.x, c.y, circle.radius);
 
     const bool current = star == rc.topLevel->galaxy;
     if (current)
@@ -172,8 +173,9 @@ void draw_wormhole(RenderContext &rc, Star *star, const Vec3 &v, int side)
     const GC gc = color_gc(pens.wormholeGCSets[side], star->colorSeed);
     if (in_view_cone(v) && star->viewScale > 0) {
         const Viewport &view = rc.view;
-        const ScreenPoint s = project_point(v, view);
-        const int R = draw_radius(view.width, star->viewScale, vec3_length(v));
+        const PickCircle circle = leaf_circle(v, star->viewScale, view);
+        const ScreenPoint s = circle.centre;
+        const int R = circle.radius;
         const unsigned size = 2u * static_cast<unsigned>(R);
         const int x = s.x - R, y = s.y - R;
         if (gc != nullptr && sends(rc, thin_arc_paints(x, y, size, size, view.width, view.height)))

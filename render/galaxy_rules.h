@@ -18,3 +18,6 @@ void mark_for_entry(RenderContext &rc, Star *galaxy, double distance);
 // contents are to be drawn in this frame (not when a release was just asked
 // for).
 bool post_request(Star &galaxy, double apparentSize, const Star *deeper, const Star *root);
+// Whether post_request would draw the contents, asking for nothing: a
+// scanned galaxy that is not to be released.
+bool contents_drawn(const Star &galaxy, double apparentSize, const Star *deeper, const Star *root);

@@ -101,9 +101,10 @@ inline void draw_planet(const PlanetPen &pen, Star *star, const Vec3 &v)
         return;
     const RenderContext &rc = *pen.rc;
     const GC gc = color_gc(pen.sets[readable_index(star->readable)], star->colorSeed);
-    const ScreenPoint s = project_point(v, pen.view);
     // Held below kMaxDrawRadius: a closer planet covers the window all the same.
-    const int R = draw_radius(pen.view.width, star->viewScale, vec3_length(v));
+    const PickCircle circle = leaf_circle(v, star->viewScale, pen.view);
+    const ScreenPoint s = circle.centre;
+    const int R = circle.radius;
     const int x = s.x - R;
     const int y = s.y - R;
     const unsigned size = 2u * static_cast<unsigned>(R);

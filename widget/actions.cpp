@@ -13,6 +13,7 @@
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
 #include "widget/copy_path.h"
+#include "widget/event_pick.h"
 #include "widget/find_line.h"
 #include "widget/fly_to.h"
 #include "widget/help.h"
@@ -150,17 +151,20 @@ void ToggleShowing(Widget w, XEvent *, String *params, Cardinal *n)
         ms.showLabel = !ms.showLabel;
 }
 
-void Open(Widget w, XEvent *, String *params, Cardinal *n)
+void Open(Widget w, XEvent *event, String *params, Cardinal *n)
 {
     if (*n == 0)
         return;
     MainScreenPart &ms = screen_part(w);
+    // A command that runs takes the star under the pointer at the event; the
+    // report line alone stays with the last frame's pick.
+    const Star *picked = ms.runCommands ? star_at_event(w, event) : ms.pickedStar;
     char command[1024];
-    if (!open_command(ms.pickedStar, params[0], command, sizeof command))
+    if (!open_command(picked, params[0], command, sizeof command))
         return;
     std::fprintf(stderr, "exec: \"%s\"\n", command);
     if (ms.runCommands)
-        run_open(ms, params[0]);
+        run_open(ms, picked, params[0]);
 }
 
 void Nothing(Widget, XEvent *, String *, Cardinal *) {}
@@ -173,9 +177,12 @@ void Autopilot(Widget, XEvent *, String *params, Cardinal *n)
     std::fputc('\n', stderr);
 }
 
-void FlyTo(Widget w, XEvent *, String *params, Cardinal *n)
+void FlyTo(Widget w, XEvent *event, String *params, Cardinal *n)
 {
-    fly_to(screen_part(w), *n >= 1 ? params[0] : nullptr);
+    if (*n >= 1)
+        fly_to(screen_part(w), params[0], nullptr);
+    else
+        fly_to(screen_part(w), nullptr, star_at_event(w, event));
 }
 
 void Home(Widget w, XEvent *, String *, Cardinal *)

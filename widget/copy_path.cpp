@@ -12,6 +12,7 @@
 #include "navigation/route.h"
 #include "universe/star.h"
 #include "widget/MainScreenP.h"
+#include "widget/event_pick.h"
 #include "widget/window_messages.h"
 
 namespace {
@@ -69,11 +70,10 @@ constexpr char kConvert[] = "selection request", kLose[] = "selection loss";
 
 }  // namespace
 
-char *path_to_copy(Widget w)
+char *path_to_copy(Widget w, const Star *star)
 {
     MainScreenPart &ms = screen_part(w);
     const Viewpoint &vp = ms.flight.viewpoint;
-    const Star *star = ms.pickedStar;
     if (star == nullptr && vp.levels != nullptr)
         star = vp.levels[vp.depth].galaxy;
     char *path = star_target(star);
@@ -89,7 +89,7 @@ char *path_to_copy(Widget w)
 
 void copy_path(Widget w, const XEvent *event)
 {
-    char *text = path_to_copy(w);
+    char *text = path_to_copy(w, star_at_event(w, event));
     if (text == nullptr)
         return;
     drop_copied_path(w);

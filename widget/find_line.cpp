@@ -55,7 +55,7 @@ bool fly_to_chosen(MainScreenPart &ms, const FindLine &line)
     const SearchHit &hit = best[static_cast<std::size_t>(line.chosen)];
     if (hit.beyond)
         return false;
-    fly_to(ms, hit.path.c_str());
+    fly_to(ms, hit.path.c_str(), nullptr);
     return true;
 }
 

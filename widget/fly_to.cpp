@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "navigation/flight.h"
 #include "navigation/route.h"
@@ -33,14 +34,33 @@ const char *current_path(const MainScreenPart &ms)
 
 }  // namespace
 
+void report_too_deep(MainScreenPart &ms, const char *path)
+{
+    const char *here = current_path(ms);
+    std::fprintf(stderr, "startGalaxy: %s is too deep to enter; the view stopped in %s\n", path, here);
+    const std::string line = std::string(path) + " is too deep to enter; the view stopped in " + here;
+    show_window_message(ms, line.c_str());
+}
+
+void tell_refused_galaxy(MainScreenPart &ms, const Star *refusedBefore)
+{
+    const Star *refused = ms.flight.viewpoint.refused;
+    if (refused == nullptr || refused == refusedBefore)
+        return;
+    // Standard error heard of it from enter_galaxy.
+    const std::string line = std::string(refused->path) + " is too deep to enter; the view stays in " +
+                             current_path(ms);
+    show_window_message(ms, line.c_str());
+}
+
 void take_controls(MainScreenPart &ms)
 {
     autopilot_stop(ms.journey, ms.flight);
 }
 
-void fly_to(MainScreenPart &ms, const char *param)
+void fly_to(MainScreenPart &ms, const char *param, const Star *picked)
 {
-    char *target = param != nullptr ? autopilot_target(param, current_path(ms)) : star_target(ms.pickedStar);
+    char *target = param != nullptr ? autopilot_target(param, current_path(ms)) : star_target(picked);
     if (target != nullptr)
         autopilot_start(ms.journey, ms.flight, target);
 }
@@ -95,6 +115,8 @@ bool enter_way_in(MainScreenPart &ms)
     const StartResult r = enter_path(ms.flight.viewpoint, target);
     if (r.unreachedLength > 0)
         report_unreached(ms, target, static_cast<int>(r.unreachedLength));
+    if (r.tooDeep)
+        report_too_deep(ms, target);
     std::free(target);
     return true;
 }

@@ -11,8 +11,8 @@ struct Star;
 // The person takes the controls: a journey under way ends here.
 void take_controls(MainScreenPart &ms);
 // Starts a journey to param (absolute or relative to the current galaxy), or
-// with a null param to the picked star; nothing when no star is picked.
-void fly_to(MainScreenPart &ms, const char *param);
+// with a null param to picked; nothing when that is null too.
+void fly_to(MainScreenPart &ms, const char *param, const Star *picked);
 // Back to the start view at once, as at start-up.
 void go_home(MainScreenPart &ms);
 // The home action: the start view, inside the start galaxy when one is set.
@@ -32,3 +32,10 @@ void start_in_galaxy(MainScreenPart &ms, const char *path);
 Star *ask_way_scans(MainScreenPart &ms);
 // After a request pass: home and in once the way is known; true when it went.
 bool enter_way_in(MainScreenPart &ms);
+// Says, on standard error and in the window, that the way in to path ends at
+// the galaxy stack's depth limit, and in which galaxy the view stopped.
+void report_too_deep(MainScreenPart &ms, const char *path);
+// After a frame's transition: a galaxy the full stack has just refused, other
+// than refusedBefore, is told in the window once (enter_galaxy told standard
+// error), not on every frame that flies into it.
+void tell_refused_galaxy(MainScreenPart &ms, const Star *refusedBefore);

@@ -58,7 +58,9 @@ void apply_scene(MainScreenPart &ms, const SceneFound &found)
 {
     ms.pickedStar = found.pickedStar;
     // At most one transition, taking effect from the next frame.
+    const Star *refused = ms.flight.viewpoint.refused;
     ms.flight.velocity *= galaxy_transition(ms.flight.viewpoint, found.entry);
+    tell_refused_galaxy(ms, refused);
 }
 
 bool draw_frame(Widget w, const FrameInputs &in)

@@ -36,7 +36,8 @@ FrameKey frame_key(const FrameInputs &in)
     (void)frozen;
     (void)search;        // opening, closing and every change of the line count in searchGeneration
     (void)messageShown;  // no frame is idle while it is set: frame_is_idle
-    const auto &[depth, right, up, forward, levels] = viewpoint;
+    const auto &[depth, right, up, forward, levels, refused] = viewpoint;
+    (void)refused;  // only keeps the full stack's line from repeating
     FrameKey key;
     key.size = 0;
     key.restable = levels != nullptr && depth >= 0 && depth < kGalaxyStackSize - 1;

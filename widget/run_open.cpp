@@ -11,9 +11,8 @@
 #include "widget/MainScreenP.h"
 #include "widget/window_messages.h"
 
-bool run_open(MainScreenPart &ms, const char *templateText)
+bool run_open(MainScreenPart &ms, const Star *picked, const char *templateText)
 {
-    const Star *picked = ms.pickedStar;
     if (picked == nullptr || picked->parent == nullptr)
         return false;
     // The whole path, as the report line builds it, only never cut.

@@ -24,6 +24,12 @@ protected:
         fixture::make_dir(dir / "a/b");
         fixture::make_file(dir / "a/b/f", 100);
         fixture::make_file(dir / "a/plain", 100);
+        // A chain of galaxies deeper than the stack holds.
+        fixture::make_dir(dir / deep);
+        for (int i = 0; i < kGalaxyStackSize + 6; ++i) {
+            deep += "/d";
+            fixture::make_dir(dir / deep);
+        }
         rootPath = dir.path() + "/";
         universe.root.path = rootPath.data();
         start_universe(universe);
@@ -48,6 +54,7 @@ protected:
 
     fixture::TempDir dir{"start"};
     std::string rootPath;
+    std::string deep = "deep";
     Universe universe;
     Viewpoint vp{};
     char *target = nullptr;
@@ -107,6 +114,24 @@ TEST_F(StartPath, AWayThatBreaksOffIsKnownWhereItBreaks)
     EXPECT_EQ(ask_way_in(&universe.root, target), nullptr);
     EXPECT_EQ(enter_path(vp, target).unreachedLength, std::string("/elsewhere").size());
     EXPECT_EQ(vp.depth, 0);
+}
+
+TEST_F(StartPath, AWayDeeperThanTheStackStopsAtItsLimitAndSaysSo)
+{
+    for (int i = 0; i < 2 * kGalaxyStackSize && ask(deep) != nullptr; ++i)
+        pass();
+    ASSERT_EQ(ask(deep), nullptr);
+    const StartResult r = enter_path(vp, target);
+    EXPECT_EQ(r.unreachedLength, 0u);
+    EXPECT_TRUE(r.tooDeep);
+    EXPECT_EQ(vp.depth, kGalaxyStackSize - 2);
+
+    // A way that fits says nothing of depth.
+    viewpoint_home(vp, &universe.root);
+    for (int i = 0; i < 8 && ask("a/b") != nullptr; ++i)
+        pass();
+    EXPECT_FALSE(enter_path(vp, target).tooDeep);
+    EXPECT_EQ(vp.depth, 2);
 }
 
 }  // namespace

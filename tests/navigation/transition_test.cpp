@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "navigation/transition.h"
 #include "navigation/viewpoint.h"
 #include "universe/star.h"
@@ -75,8 +77,10 @@ TEST_F(Transition, FullStackKeepsTheVelocity)
     double velocity = 2.0;
     for (int frame = 0; frame < 3; ++frame)
         velocity *= galaxy_transition(vp, entry);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "enter_galaxy: too many depth\nenter_galaxy: too many depth\nenter_galaxy: too many depth\n");
+    // Said once, not on every frame that tries.
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("enter_galaxy: "), 0u) << err;
+    EXPECT_EQ(err.find("too deep to enter"), err.rfind("too deep to enter")) << err;
     EXPECT_EQ(velocity, 2.0);
     EXPECT_EQ(vp.depth, 63);
 }

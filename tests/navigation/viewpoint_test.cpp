@@ -43,9 +43,11 @@ TEST_F(ViewpointTest, PushesMultiplyTheCumulativeScale)
     EXPECT_EQ(vp.levels[2].position.y, 0.2);
 }
 
-TEST_F(ViewpointTest, FullStackRefusesWithItsMessage)
+TEST_F(ViewpointTest, FullStackRefusesWithItsMessageOncePerGalaxy)
 {
+    char inner[] = "/deep/", outside[] = "/deep/more/", other[] = "/deep/other/";
     Star g{};
+    g.path = inner;
     testing::internal::CaptureStderr();
     for (int i = 0; i < 62; ++i)
         enter_galaxy(vp, &g, {0, 0, 0}, 0.5);
@@ -54,10 +56,17 @@ TEST_F(ViewpointTest, FullStackRefusesWithItsMessage)
     EXPECT_EQ(vp.depth, 63);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    Star extra{};
+    // Every frame the viewer stays at the galaxy tries again: told once.
+    Star extra{}, another{};
+    extra.path = outside;
+    another.path = other;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(enter_galaxy(vp, &extra, {1, 1, 1}, 0.3), 0.3);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "enter_galaxy: too many depth\n");
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(enter_galaxy(vp, &extra, {1, 1, 1}, 0.3), 0.3);
+    enter_galaxy(vp, &another, {1, 1, 1}, 0.3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "enter_galaxy: /deep/more/ is too deep to enter; the view stays in /deep/\n"
+              "enter_galaxy: /deep/other/ is too deep to enter; the view stays in /deep/\n");
     EXPECT_EQ(vp.depth, 63);
     EXPECT_EQ(vp.levels[63].galaxy, &g);
 }

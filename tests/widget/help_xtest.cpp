@@ -62,7 +62,7 @@ TEST(CopyPath, ThePickedStarsPathOrTheCurrentGalaxys)
     };
     for (const Case &c : cases) {
         f.ms().pickedStar = const_cast<Star *>(c.picked);
-        char *path = path_to_copy(f.w);
+        char *path = path_to_copy(f.w, f.ms().pickedStar);
         ASSERT_NE(path, nullptr);
         EXPECT_STREQ(path, c.path);
         XtFree(path);
