@@ -12,6 +12,17 @@
 
 namespace {
 
+// A place for the result too small for a list's pointer: the toolkit is told
+// the size it needs, before anything is made that would then be lost.
+template <typename List>
+bool too_small(XrmValuePtr to)
+{
+    if (to->addr == nullptr || to->size >= sizeof(List *))
+        return false;
+    to->size = sizeof(List *);
+    return true;
+}
+
 // Delivers a converted list by the toolkit's rules for converters.
 template <typename List>
 Boolean deliver(List *list, XrmValuePtr to)
@@ -20,9 +31,6 @@ Boolean deliver(List *list, XrmValuePtr to)
     if (to->addr == nullptr) {
         holder = list;
         to->addr = reinterpret_cast<XPointer>(&holder);
-    } else if (to->size < sizeof(List *)) {
-        to->size = sizeof(List *);
-        return False;
     } else {
         *reinterpret_cast<List **>(to->addr) = list;
     }
@@ -61,6 +69,8 @@ template <typename List, typename Element>
 Boolean convert_list(Display *dpy, XtTypeConverter converter, XrmValuePtr args, Cardinal numArgs, XrmValuePtr from,
                      XrmValuePtr to, const char *typeName, Element *List::*array)
 {
+    if (too_small<List>(to))
+        return False;
     std::vector<Element> items;
     try {  // nothing may throw back into the toolkit
         items = convert_items<Element>(dpy, converter, args, numArgs, from);
