@@ -41,7 +41,8 @@ TEST(BackToBack, HeldButtonAtDelayZeroKeepsMemoryFlatAndQuitsAtOnce)
     // Counted from the first frames of the flight, however late a busy
     // machine draws them.
     ASSERT_TRUE(wait_until([&] { return !same(grab(server.display(), window), before); }, 30))
-        << "no flight: input waits behind the frames\n" << p.err();
+        << "no flight: input waits behind the frames\n"
+        << p.err();
     const Clock::time_point start = Clock::now();
 
     // Each frame used to bring back an event that nothing read, about a
