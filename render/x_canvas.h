@@ -13,7 +13,7 @@ class Faces;
 // requests themselves; only text needs more.
 class XCanvas final : public Canvas {
 public:
-    XCanvas(Display *display, Drawable drawable) : display(display), drawable(drawable) {}
+    XCanvas(Display *dpy, Drawable target) : display(dpy), drawable(target) {}
 
     Display *display;
     Drawable drawable;       // may change between frames (a new pixmap after a resize)

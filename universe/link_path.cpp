@@ -34,21 +34,28 @@ int split_link_target(const char *target, char *buffer, char **components)
 
 char **make_link_components(const char *target, std::size_t targetLength)
 {
-    char *parts[kMaxLinkComponents + 1];
+    char *parts[kMaxLinkComponents + 1] = {nullptr};
     char *buffer = nullptr;
+    int n = 0;
+    // The empty text has no component and needs no buffer.
     if (targetLength > 0) {
         buffer = static_cast<char *>(std::malloc(link_buffer_size(targetLength)));
         if (buffer == nullptr)
             return nullptr;
+        n = split_link_target(target, buffer, parts);
+        if (n == 0) {  // no component to own the buffer
+            std::free(buffer);
+            buffer = nullptr;
+        }
     }
-    // With no buffer the text is empty and no component is written to it.
-    const int n = split_link_target(target, buffer, parts);
     auto **components = static_cast<char **>(std::malloc((n + 1) * sizeof(char *)));
     if (components == nullptr) {
         std::free(buffer);
         return nullptr;
     }
-    std::memcpy(components, parts, (n + 1) * sizeof(char *));
+    // Entry by entry: the first one now owns the buffer.
+    for (int i = 0; i <= n; ++i)
+        components[i] = parts[i];
     return components;
 }
 

@@ -23,6 +23,17 @@ struct Delivered {
     List *self;
 };
 
+// A place for the result too small for a list's pointer: the toolkit is told
+// the size it needs, before anything is made that would then be lost.
+template <typename List>
+bool too_small(XrmValuePtr to)
+{
+    if (to->addr == nullptr || to->size >= sizeof(List *))
+        return false;
+    to->size = sizeof(List *);
+    return true;
+}
+
 // Delivers a converted list by the toolkit's rules for converters.
 template <typename List>
 Boolean deliver(Delivered<List> *block, XrmValuePtr to)
@@ -31,9 +42,6 @@ Boolean deliver(Delivered<List> *block, XrmValuePtr to)
     if (to->addr == nullptr) {
         block->self = list;
         to->addr = reinterpret_cast<XPointer>(&block->self);
-    } else if (to->size < sizeof(List *)) {
-        to->size = sizeof(List *);
-        return False;
     } else {
         *reinterpret_cast<List **>(to->addr) = list;
     }
@@ -72,6 +80,8 @@ template <typename List, typename Element>
 Boolean convert_list(Display *dpy, XtTypeConverter converter, XrmValuePtr args, Cardinal numArgs, XrmValuePtr from,
                      XrmValuePtr to, const char *typeName, Element *List::*array)
 {
+    if (too_small<List>(to))
+        return False;
     const std::vector<Element> items = convert_items<Element>(dpy, converter, args, numArgs, from);
     auto *block = items.empty() ? nullptr : static_cast<Delivered<List> *>(std::malloc(sizeof(Delivered<List>)));
     auto *elements = block == nullptr ? nullptr : static_cast<Element *>(std::malloc(items.size() * sizeof(Element)));

@@ -74,9 +74,9 @@ TEST_F(AutopilotWindow, HomeGivesBackTheStartViewPixelForPixel)
         // back at once.
         pointer_to(420, 180);
         xdotool(server, "keydown g");
-        usleep(1500000);
+        usleep(1500000);  // a flight of some length; the key stays down until the view has moved
+        ASSERT_TRUE(wait_until([&] { return !same(frame(), first); }, 30)) << program->err();
         xdotool(server, "keyup g");
-        ASSERT_FALSE(same(frame(), first));
         xdotool(server, "key Home");
         EXPECT_TRUE(wait_until([&] { return same(frame(), first); }, 30)) << program->err();
         program.reset();

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "tests/e2e/harness.h"
 
@@ -29,11 +27,6 @@ int count_in(const Image &img, std::uint32_t rgb, int x0, int y0, int width, int
         for (int x = x0; x < x0 + width; ++x)
             n += img.at(x, y) == rgb;
     return n;
-}
-
-void pause_for(double seconds)
-{
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 // The program in a 640 x 480 window over an empty universe, the pointer on
@@ -99,11 +92,12 @@ TEST_F(InputKeys, FFreezesTheViewWhileFramesGoOn)
     // 0.8 of the half-width (x 576), so frames are still drawn...
     move_to(600, 240);
     ASSERT_TRUE(shows([&](const Image &img) { return img.at(576 - 30, 240) == white; }));
-    // ...but the view does not turn.
+    // ...but the view does not turn, not even in the frames that take the
+    // crosshair down to the pointer's next place.
     const auto frozen = tape(frame());
-    pause_for(0.5);
+    move_to(600, 300);
+    ASSERT_TRUE(shows([&](const Image &img) { return img.at(576 - 30, 300) == white; }));
     EXPECT_TRUE(tape(frame()) == frozen);
-    EXPECT_EQ(frame().at(576 - 30, 240), white);
 
     // Unfrozen (the key's release centres the cursor until the pointer moves).
     xdotool(server, "key f");

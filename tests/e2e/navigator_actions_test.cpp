@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,18 @@ protected:
     // Message ink: the alert colour in the band above the window's bottom line.
     int message_ink(const Image &img) { return img.count_in(rgb_of(server.display(), "magenta"), 0, 340, 639, 479); }
     Image settled() { return e2e::settled(server.display(), window); }
+    // Every grab for that many seconds is the same as the first.
+    bool holds_still(double seconds)
+    {
+        const Image first = frame();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            usleep(100000);
+            if (!same(frame(), first))
+                return false;
+        }
+        return true;
+    }
     void pointer_to(int x, int y) { e2e::pointer_to(server, window, x, y); }
     bool err_has(const std::string &text, double seconds = 20)
     {
@@ -239,15 +252,14 @@ TEST_F(NavigatorActions, CenterOnLeaveStopsTheTurningWhenThePointerLeaves)
             args = {"-xrm", "*centerOnLeave: True"};
         start(args);
         pointer_to(320, 240);
-        settled();
+        const Image still = settled();
         // Off centre the view turns; then the pointer leaves the window.
         pointer_to(500, 240);
-        usleep(500000);
+        ASSERT_TRUE(wait_until([&] { return !same(frame(), still); }, 20)) << "the view does not turn";
         xdotool(server, "mousemove 1100 900");
         if (centre) {
-            const Image a = settled();
-            usleep(600000);
-            EXPECT_TRUE(same(frame(), a)) << "the view still turns";
+            // A view that turns never holds still for a second and a half.
+            EXPECT_TRUE(wait_until([&] { return holds_still(1.5); }, 30)) << "the view still turns";
         } else {
             // Without the switch the pointer outside keeps steering.
             const Image a = frame();

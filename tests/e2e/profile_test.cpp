@@ -122,9 +122,9 @@ TEST_F(Profile, ItsBindingsAddToAPersonsTranslations)
     xdotool(server, "key g");
     EXPECT_TRUE(wait_until([&] { return p.err() == "MainScreen: act_autopilot(mine)\n"; }, 10)) << p.err();
     xdotool(server, "mousemove --window " + w + " 420 200 keydown space");
-    usleep(1000000);
+    usleep(1000000);  // a flight of some length; the key stays down until the view has moved
+    ASSERT_TRUE(wait_until([&] { return frame() != first; }, 30));
     xdotool(server, "keyup space");
-    ASSERT_TRUE(wait_until([&] { return frame() != first; }, 10));
     xdotool(server, "mousemove --window " + w + " 320 240 key Home");
     EXPECT_TRUE(wait_until([&] { return frame() == first; }, 20));
     EXPECT_TRUE(p.running());

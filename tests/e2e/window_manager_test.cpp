@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <thread>
 
 #include "shell/wm_protocols.h"
 #include "tests/e2e/harness.h"
@@ -265,8 +263,10 @@ TEST(WindowDestroyed, ByAnotherClientTheProgramEndsWithALineAtRestAndInFlight)
         Display *dpy = server.display();
         ASSERT_TRUE(wait_until([&] { return !property_longs(dpy, top, "_NET_WM_ICON").empty(); }, 10));
         if (c.fly) {
-            xdotool(server, "mousemove --window " + std::to_string(p.screen_window()) + " 330 250 mousedown 1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const Window screen = p.screen_window();
+            const Image before = grab(dpy, screen);
+            xdotool(server, "mousemove --window " + std::to_string(screen) + " 330 250 mousedown 1");
+            ASSERT_TRUE(wait_until([&] { return !same(grab(dpy, screen), before); }, 20)) << "not in flight";
         }
         XDestroyWindow(dpy, top);
         XSync(dpy, False);

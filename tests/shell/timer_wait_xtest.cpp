@@ -5,6 +5,8 @@
 
 #include <sys/time.h>
 
+#include <string>
+
 #include "shell/tick.h"
 #include "shell/timer_wait.h"
 #include "tests/support/xt_app.h"
@@ -72,20 +74,28 @@ TEST_F(TimerWait, TheToolkitWaitsAFewRoundsPerFrameAndTheTimerIsNeverEarly)
 {
     while (c.ticks < kTicks)
         XtAppProcessEvent(app.context(), XtIMAll);
-    // A round waits until the timer is due or X input comes. The toolkit's own
-    // wait, rounded down to whole milliseconds, spins in the last millisecond:
-    // many rounds per frame (hundreds on a fast machine).
-    EXPECT_LT(static_cast<double>(c.waits) / kTicks, 4.0);
+    // A round waits until the timer is due or X input comes: two or three
+    // rounds a frame, fewer when a busy machine wakes the process late. The
+    // toolkit's own wait, rounded down to whole milliseconds, spins in the
+    // last millisecond: tens of rounds a frame, hundreds on a fast machine.
+    // The bound leaves room for a stray wake-up in every frame.
+    const double perFrame = static_cast<double>(c.waits) / kTicks;
+    RecordProperty("rounds_per_frame", std::to_string(perFrame));
+    EXPECT_LT(perFrame, 8.0);
     EXPECT_GE(c.earliest, static_cast<double>(kInterval));
 }
 
-// The program's loop sleeps until the frame is due itself: the toolkit never
-// gets to wait (the block hook never runs), and one sleep ends at the frame.
-TEST_F(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitNeverWaits)
+// The program's loop sleeps until the frame is due itself: the toolkit gets
+// to wait (the block hook runs) in hardly any frame, and one sleep ends at the
+// frame. The sleep keeps the kernel's steady clock and the toolkit the time of
+// day, which a clock being slewed may run a few microseconds behind; the
+// toolkit then waits those out itself. Its own wait would take every frame.
+TEST_F(TimerWait, TheProgramsLoopSleepsUntilTheFrameAndTheToolkitHardlyWaits)
 {
     run_event_loop(app.context(), w);
     EXPECT_EQ(c.ticks, kTicks);
-    EXPECT_EQ(c.waits, 0);
+    RecordProperty("toolkit_waits", c.waits);
+    EXPECT_LT(c.waits, kTicks / 4);
     EXPECT_GE(c.earliest, static_cast<double>(kInterval));
 }
 

@@ -155,8 +155,8 @@ private:
             return false;
         // The mounts: each system directory's whole top directory (/tmp holds
         // only the X socket's mount point), and the harness's own.
-        const auto below = [&](const std::string &dir) {
-            const std::string b = allowedTop_ + dir.substr(0, dir.find('/', 1));
+        const auto below = [&](const std::string &mount) {
+            const std::string b = allowedTop_ + mount.substr(0, mount.find('/', 1));
             return real == b || real.rfind(b + "/", 0) == 0;
         };
         for (const char *bound : fixture::system_binds())

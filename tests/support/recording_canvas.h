@@ -44,7 +44,7 @@ struct Recorded {
 // measures every text as 0 wide.
 class RecordingCanvas final : public Canvas {
 public:
-    RecordingCanvas(XCanvas *target, Drawable drawable) : target(target), drawable(drawable) {}
+    RecordingCanvas(XCanvas *passTo, Drawable named) : target(passTo), drawable(named) {}
 
     XCanvas *target;    // null: muted
     Drawable drawable;  // named in the records

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,23 +25,32 @@ using fixture::make_file;
 using fixture::TempDir;
 using namespace std::chrono_literals;
 
-// Keeps every step of the walk waiting until the test opens it.
+// Keeps every step of the walk waiting until the test opens it, or lets a
+// counted number of steps through.
 struct Gate {
     std::mutex mutex;
     std::condition_variable changed;
     bool open = true;
     int entered = 0;
+    int allowed = 0;  // steps that pass while it is closed
 
     void close()
     {
         std::lock_guard lock(mutex);
         open = false;
         entered = 0;
+        allowed = 0;
     }
     void let_through()
     {
         std::lock_guard lock(mutex);
         open = true;
+        changed.notify_all();
+    }
+    void let_one_through()
+    {
+        std::lock_guard lock(mutex);
+        ++allowed;
         changed.notify_all();
     }
     bool wait_entered(int n)
@@ -55,11 +65,21 @@ int gated_step(SearchWalk &walk, int budget)
 {
     {
         std::unique_lock lock(gate.mutex);
-        ++gate.entered;
+        const int ticket = ++gate.entered;
         gate.changed.notify_all();
-        gate.changed.wait(lock, [] { return gate.open; });
+        gate.changed.wait(lock, [ticket] { return gate.open || ticket <= gate.allowed; });
     }
     return search_step(walk, budget);
+}
+
+// The threads of this process; one that start() makes shows here before
+// start() returns.
+int thread_count()
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
 }
 
 std::vector<std::string> paths_of(const std::vector<SearchHit> &hits)
@@ -150,28 +170,47 @@ TEST_F(SearchWorkerTree, AStuckWalkHoldsUpNoCallerAndStartsNoSecondThread)
         SearchWorker worker(gated_step);
         worker.start(start, "bash", kDefaultMaxStars, getuid());
         ASSERT_TRUE(gate.wait_entered(1));
+        const int threads = thread_count();
         SearchProgress p;
         EXPECT_FALSE(worker.progress(p)) << "nothing found while stuck";
         worker.start(start, "alpha", kDefaultMaxStars, getuid());
         worker.stop();
         worker.start(start, "beta", kDefaultMaxStars, getuid());
-        std::this_thread::sleep_for(50ms);  // room for a second thread to show itself, if there were one
-        std::lock_guard lock(gate.mutex);
-        EXPECT_EQ(gate.entered, 1);
-    }  // dropped while stuck: returns at once
+        // A thread another test left behind may end meanwhile; none begins.
+        EXPECT_LE(thread_count(), threads);
+        // Let go, the stuck thread walks the latest query.
+        gate.let_through();
+        EXPECT_EQ(paths_of(finished(worker).best), paths_of(in_place("beta").best));
+        // Stuck once more, and dropped so: returns at once.
+        gate.close();
+        worker.start(start, "alpha", kDefaultMaxStars, getuid());
+        ASSERT_TRUE(gate.wait_entered(1));
+    }
     gate.let_through();
 }
 
 TEST_F(SearchWorkerTree, StoppedItShowsNothingMore)
 {
-    SearchWorker worker;
-    worker.start(start, "bash", kDefaultMaxStars, getuid());
-    worker.stop();
-    std::this_thread::sleep_for(20ms);
-    SearchProgress p;
-    EXPECT_FALSE(worker.progress(p));
-    worker.start(start, "beta", kDefaultMaxStars, getuid());
-    EXPECT_EQ(paths_of(finished(worker).best), paths_of(in_place("beta").best));
+    // Two pieces of walk: the first reads the start directory, where "bash"
+    // and "mybash" are, and publishes them before the second begins.
+    make_dir(dir / "pad");
+    for (int i = 0; i < kSearchPiece + 100; ++i)
+        make_file(dir / ("pad/p" + std::to_string(i)));
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "going on");
+        gate.close();
+        SearchWorker worker(gated_step);
+        worker.start(start, "bash", kDefaultMaxStars, getuid());
+        gate.let_one_through();
+        ASSERT_TRUE(gate.wait_entered(2));  // the first piece's finds are published
+        if (stopped)
+            worker.stop();
+        SearchProgress p;
+        EXPECT_EQ(worker.progress(p), !stopped);
+        gate.let_through();
+        worker.start(start, "beta", kDefaultMaxStars, getuid());
+        EXPECT_EQ(paths_of(finished(worker).best), paths_of(in_place("beta").best));
+    }
 }
 
 }  // namespace
