@@ -52,6 +52,8 @@ std::string velocity_words(const BoundAction &a)
         return "speed " + v;
     if (is(a, "brake"))
         return "brake " + v;
+    if (is(a, "stepVelocity"))
+        return std::atof(v.c_str()) < 0 ? "one step slower " + v : "one step faster " + v;
     return std::atof(v.c_str()) < 0 ? "accelerate backwards " + v : "accelerate " + v;
 }
 
@@ -83,7 +85,7 @@ std::string modifier_words(const std::string &mods)
 
 std::string action_words(const BoundAction &a, bool runCommands)
 {
-    if (is(a, "setVelocity") || is(a, "addVelocity") || is(a, "brake"))
+    if (is(a, "setVelocity") || is(a, "addVelocity") || is(a, "brake") || is(a, "stepVelocity"))
         return velocity_words(a);
     if (is(a, "moveCursorTo"))
         return no_offset(a) ? "centre the cursor" : "cursor to " + param(a, 0) + ", " + param(a, 1);

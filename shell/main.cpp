@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     wm_exit_on_destroy(toplevel);
     wm_answer_pings(toplevel);
     window_icon_set_pixmap(toplevel);
-    clamp_window_geometry(toplevel);
+    clamp_window_geometry(toplevel, screen);
     XtRealizeWidget(toplevel);
     wm_advertise(toplevel);
     window_icon_advertise(toplevel);

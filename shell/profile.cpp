@@ -21,7 +21,14 @@ const char *const navigatorLines[] = {
     ":<KeyDown>slash: find()\\n"
     "Ctrl<KeyDown>f: find()\\n"
     "<KeyDown>c: copyPath()\\n"
-    "<KeyDown>Return: open(\"xdg-open %s\")",
+    // o as Return: the defaults' "open %s" starts whatever program is called
+    // open on the system, and on some that is not an opener.
+    "<KeyDown>Return: open(\"xdg-open %s\")\\n"
+    "<KeyDown>o: open(\"xdg-open %s\")\\n"
+    // Each notch of the wheel a step of the Button 1 and 3 hold, so a mouse
+    // without a third button can slow down and fly back.
+    "<Btn4Down>: stepVelocity(0.05)\\n"
+    "<Btn5Down>: stepVelocity(-0.05)",
     // Enough for the directories of a real system to show whole (the most
     // crowded of /usr hold a few thousand entries), at a frame cost measured
     // by bench/whole_frame.sh inside a galaxy of that many stars.
@@ -43,11 +50,13 @@ const int navigatorLineCount = static_cast<int>(sizeof(navigatorLines) / sizeof(
 
 void write_navigator_defaults(std::FILE *out)
 {
+    // The file goes through the C preprocessor under xrdb: its comments hold
+    // no apostrophe or other unbalanced quote, which the preprocessor warns of.
     std::fputs(
         "! Dirnaut-navigator: the navigator profile of dirnaut, the X customization\n"
         "! \"-navigator\" (dirnaut -navigator, or -xrm '*customization: -navigator').\n"
         "! Generated at build time from the lines compiled into the program; a line\n"
-        "! of your own resources for the same name wins over the profile's.\n"
+        "! of your own resources for the same name wins over the one here.\n"
         "#include \"Dirnaut\"\n",
         out);
     for (int i = 0; i < navigatorLineCount; ++i)

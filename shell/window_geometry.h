@@ -4,14 +4,23 @@
 
 #include <string>
 
-// The window's size comes from the geometry resource. Everything the program
-// draws is placed in 16-bit coordinates, and the toolkit would cut a larger
-// size to 16 bits, so a wider or higher window is brought down to 32767
-// pixels, with a line on standard error.
+// The window's size comes from the geometry resource. A size larger than the
+// screen would only make the X server hold a window (and the program a
+// pixmap) that nobody can see whole, up to gigabytes for a typo, and a zero
+// size ends the toolkit; so the size is fitted before realize, with a line
+// on standard error.
 
-// The geometry with its width and height held to 32767, the position part as
-// given; empty when it needs no change (or cannot be parsed: the toolkit
-// warns about that itself).
-std::string clamped_geometry(const char *geometry);
-// Before realize: applies clamped_geometry to the shell's geometry resource.
-void clamp_window_geometry(Widget toplevel);
+struct FittedGeometry {
+    std::string geometry;  // the geometry to use; empty when it needs no change
+    std::string why;       // what was wrong and what is used instead
+};
+
+// The geometry with a zero width or height replaced by the default's and a
+// width or height beyond the screen's held to it (and never beyond 32767,
+// the largest coordinate), the position part as given. Empty when nothing
+// changes (or it cannot be parsed: the toolkit warns about that itself).
+FittedGeometry fitted_geometry(const char *geometry, unsigned screenWidth, unsigned screenHeight, unsigned defaultWidth,
+                               unsigned defaultHeight);
+// Before realize: fits the shell's geometry resource to its screen, with the
+// screen widget's preferred size as the default.
+void clamp_window_geometry(Widget toplevel, Widget screen);

@@ -19,6 +19,7 @@
 #include "widget/MainScreen.h"
 #include "widget/MainScreenP.h"
 #include "widget/actions.h"
+#include "widget/background_default.h"
 #include "widget/converters.h"
 #include "widget/copy_path.h"
 #include "widget/find_line.h"
@@ -35,7 +36,7 @@ namespace {
 #define OFFSET(field) XtOffsetOf(MainScreenRec, mainScreen.field)
 
 // Xt wants writable strings in its tables.
-char DefaultForeground[] = "XtDefaultForeground", DefaultBackground[] = "XtDefaultBackground";
+char DefaultForeground[] = "XtDefaultForeground";
 char defaultMaxStars[] = "256";
 char defaultScanWait[] = "250";
 // Resources without a default stay zero (null) unless a value converts. An
@@ -45,7 +46,7 @@ char *const NoDefault = const_cast<char *>(XtRImmediate);
 
 XtResource resources[] = {
     {const_cast<char *>(XtNbackground), const_cast<char *>(XtCBackground), const_cast<char *>(XtRPixel), sizeof(Pixel),
-     OFFSET(background), const_cast<char *>(XtRString), DefaultBackground},
+     OFFSET(background), const_cast<char *>(XtRCallProc), reinterpret_cast<XtPointer>(background_default)},
     {const_cast<char *>(XtNtranslations), const_cast<char *>(XtCTranslations), const_cast<char *>(XtRTranslationTable),
      sizeof(XtTranslations), OFFSET(translations), const_cast<char *>(XtRString), defaultTranslations},
 #define PIXEL(name, cls, field) \

@@ -9,7 +9,7 @@
 //
 // Name                         Class                         RepType          Default
 // ----                         -----                         -------          -------
-// background                   Background                    Pixel            XtDefaultBackground
+// background                   Background                    Pixel            XtDefaultBackground (1)
 // translations                 Translations                  TranslationTable (default table)
 // infoColor                    InfoColor                     Pixel            XtDefaultForeground
 // alertColor                   AlertColor                    Pixel            XtDefaultForeground
@@ -48,6 +48,9 @@
 // runCommands                  RunCommands                   Boolean          False
 // centerOnLeave                CenterOnLeave                 Boolean          False
 // faceName                     FaceName                      String           NULL
+//
+// (1) A background that does not convert gives rgb:0/0/2, the fallback
+// resources' background, instead.
 
 // Resource names and classes, for argument lists and resource files: plain
 // writable arrays, as the toolkit's String type wants them.

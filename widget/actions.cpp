@@ -105,6 +105,17 @@ void AddVelocity(Widget w, XEvent *, String *params, Cardinal *n)
     install_velocity(w, velocity_add, params, n);
 }
 
+// One step of addVelocity's law at once, for a wheel notch: its press and
+// release come together, so an operation held between them would last no
+// frame. The flight then keeps the speed it has reached.
+void StepVelocity(Widget w, XEvent *, String *params, Cardinal *n)
+{
+    MainScreenPart &ms = screen_part(w);
+    take_controls(ms);
+    velocity_add(w, number(params, *n, 0));
+    ms.velocityOp = nullptr;
+}
+
 void Brake(Widget w, XEvent *, String *params, Cardinal *n)
 {
     install_velocity(w, velocity_brake, params, n);
@@ -227,7 +238,7 @@ char nSetVelocity[] = "setVelocity", nAddVelocity[] = "addVelocity", nBrake[] = 
      nChangeFlyingMode[] = "changeFlyingMode", nToggleShowing[] = "toggleShowing", nOpen[] = "open",
      nGetInfo[] = "getInfo", nAutopilot[] = "autopilot", nStop[] = "stop", nFreeze[] = "freeze", nAlert[] = "alert",
      nQuit[] = "quit", nFlyTo[] = "flyTo", nHome[] = "home", nFind[] = "find", nHelp[] = "help",
-     nCopyPath[] = "copyPath";
+     nCopyPath[] = "copyPath", nStepVelocity[] = "stepVelocity";
 
 }  // namespace
 
@@ -254,5 +265,6 @@ XtActionsRec mainScreenActions[] = {
     {nFind, guarded<Find, nFind>},
     {nHelp, guarded<Help, nHelp>},
     {nCopyPath, guarded<CopyPath, nCopyPath>},
+    {nStepVelocity, guarded<StepVelocity, nStepVelocity>},
 };
 const Cardinal mainScreenActionCount = XtNumber(mainScreenActions);

@@ -503,6 +503,32 @@ std::vector<bool> drawn_pixels(Display *dpy, XFontStruct *font, int width, int h
     return on;
 }
 
+Ink ink_of(Display *dpy, XFontStruct *font, const std::string &text)
+{
+    XCharStruct extent;
+    int dir, ascent, descent;
+    XTextExtents(font, text.data(), static_cast<int>(text.size()), &dir, &ascent, &descent, &extent);
+    Ink ink;
+    ink.left = std::min(0, static_cast<int>(extent.lbearing)) - 2;
+    ink.top = -font->ascent - 2;
+    ink.width = std::max(static_cast<int>(extent.rbearing), static_cast<int>(extent.width)) + 2 - ink.left;
+    ink.height = font->ascent + font->descent + 4;
+    ink.on = drawn_pixels(dpy, font, ink.width, ink.height, [&](Drawable p, GC gc) {
+        XDrawString(dpy, p, gc, -ink.left, -ink.top, text.data(), static_cast<int>(text.size()));
+    });
+    return ink;
+}
+
+bool shows(const Image &img, std::uint32_t rgb, const Ink &ink, int x, int y)
+{
+    for (int j = 0; j < ink.height; ++j)
+        for (int i = 0; i < ink.width; ++i)
+            if ((img.at(x + ink.left + i, y + ink.top + j) == rgb) !=
+                ink.on[static_cast<std::size_t>(j) * ink.width + i])
+                return false;
+    return true;
+}
+
 bool resize_and_wait(Display *dpy, Window top, Window screen, int width, int height, const std::function<bool()> &also,
                      double timeoutSeconds)
 {

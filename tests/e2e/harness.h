@@ -126,6 +126,15 @@ bool save_png(const Image &image, const std::string &path);
 std::vector<bool> drawn_pixels(Display *dpy, XFontStruct *font, int width, int height,
                                const std::function<void(Drawable, GC)> &draw);
 
+// A text drawn by the test in a font: which pixels of its box are ink.
+struct Ink {
+    int left = 0, top = 0, width = 0, height = 0;  // the box, relative to the origin
+    std::vector<bool> on;
+};
+Ink ink_of(Display *dpy, XFontStruct *font, const std::string &text);
+// Whether the image shows exactly this ink in this colour at origin (x, y).
+bool shows(const Image &img, std::uint32_t rgb, const Ink &ink, int x, int y);
+
 // Resizes the program's top-level window and waits until its screen window
 // has the new size and the condition holds.
 bool resize_and_wait(Display *dpy, Window top, Window screen, int width, int height, const std::function<bool()> &also,

@@ -21,39 +21,6 @@ using namespace e2e;
 
 constexpr char kInfoFont[] = "*adobe-courier-bold-r*180*";
 
-// A text drawn by the test in a font: which pixels of its box are ink.
-struct Ink {
-    int left = 0, top = 0, width = 0, height = 0;  // the box, relative to the origin
-    std::vector<bool> on;
-};
-
-Ink ink_of(Display *dpy, XFontStruct *font, const std::string &text)
-{
-    XCharStruct extent;
-    int dir, ascent, descent;
-    XTextExtents(font, text.data(), static_cast<int>(text.size()), &dir, &ascent, &descent, &extent);
-    Ink ink;
-    ink.left = std::min(0, static_cast<int>(extent.lbearing)) - 2;
-    ink.top = -font->ascent - 2;
-    ink.width = std::max(static_cast<int>(extent.rbearing), static_cast<int>(extent.width)) + 2 - ink.left;
-    ink.height = font->ascent + font->descent + 4;
-    ink.on = drawn_pixels(dpy, font, ink.width, ink.height, [&](Drawable p, GC gc) {
-        XDrawString(dpy, p, gc, -ink.left, -ink.top, text.data(), static_cast<int>(text.size()));
-    });
-    return ink;
-}
-
-// Whether the image shows exactly this ink in this colour at origin (x, y).
-bool shows(const Image &img, std::uint32_t rgb, const Ink &ink, int x, int y)
-{
-    for (int j = 0; j < ink.height; ++j)
-        for (int i = 0; i < ink.width; ++i)
-            if ((img.at(x + ink.left + i, y + ink.top + j) == rgb) !=
-                ink.on[static_cast<std::size_t>(j) * ink.width + i])
-                return false;
-    return true;
-}
-
 // How the release of a held key or button is lost.
 enum class Loss { Focus, Grab, Unmap };
 

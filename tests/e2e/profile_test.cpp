@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "tests/e2e/harness.h"
@@ -128,6 +130,102 @@ TEST_F(Profile, ItsBindingsAddToAPersonsTranslations)
     xdotool(server, "mousemove --window " + w + " 320 240 key Home");
     EXPECT_TRUE(wait_until([&] { return frame() == first; }, 20));
     EXPECT_TRUE(p.running());
+}
+
+// Its keys that open and its wheel, one run each from rest: o reports the
+// same opener as Return (not whatever "open" is on the system), and each
+// notch of the wheel steps the velocity shown, which then holds, up or down
+// past 0 to flying back. With runCommands off the opener is reported only,
+// so nothing is started.
+TEST_F(Profile, ItsOpenKeysAndWheelAct)
+{
+    Display *dpy = server.display();
+    XFontStruct *font = XLoadQueryFont(dpy, "*adobe-courier-bold-r*180*");
+    ASSERT_NE(font, nullptr);
+    const int velocityX = 32 + 16 * font->max_bounds.width;
+    const std::uint32_t green = rgb_of(dpy, "green");
+    const struct {
+        const char *what;
+        std::string input;
+        const char *err;       // a part of standard error; "" for none
+        const char *velocity;  // the velocity shown afterwards
+    } cases[] = {
+        {"Return", "key Return", "exec: \"xdg-open /", "0.0 P"},
+        {"o", "key o", "exec: \"xdg-open /", "0.0 P"},
+        // Steps of 0.05, the smaller the faster the flight: 0.14 after three.
+        {"the wheel forward", "click --repeat 3 4", "", "0.1 P"},
+        {"the wheel back", "click --repeat 3 5", "", "-0.1 P"},
+        // 0.14, then down through 0.10, 0.05, 0.01, -0.04, -0.09 to -0.14.
+        {"forward, then back past 0", "click --repeat 3 4 click --repeat 6 5", "", "-0.1 P"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The core fonts, so that the test draws the text as the program does.
+        Program p(server, RunOptions{{"-navigator", "-xrm", "*faceName:", "-xrm", "*runCommands: False"},
+                                     &root,
+                                     {},
+                                     {kNoDefaults}});
+        const Window window = p.screen_window();
+        ASSERT_NE(window, 0u) << p.err();
+        xdotool(server, "mousemove --window " + std::to_string(window) + " 320 240");
+        const Ink atRest = ink_of(dpy, font, "0.0 P"), after = ink_of(dpy, font, c.velocity);
+        auto showing = [&](const Ink &ink) { return shows(grab(dpy, window), green, ink, velocityX, 32); };
+        ASSERT_TRUE(wait_until([&] { return showing(atRest); }, 20));
+        xdotool(server, c.input);
+        if (c.err[0] != '\0') {
+            EXPECT_TRUE(wait_until([&] { return p.err().find(c.err) != std::string::npos; }, 20)) << p.err();
+        }
+        EXPECT_TRUE(wait_until([&] { return showing(after); }, 20));
+        // The speed holds: a step, not an acceleration that goes on.
+        wait_until([] { return false; }, 1.0);
+        EXPECT_TRUE(showing(after));
+        EXPECT_TRUE(p.running()) << p.err();
+    }
+    XFreeFont(dpy, font);
+}
+
+// The names an app-defaults file sets, from its resource lines.
+std::set<std::string> names_set(const std::string &text)
+{
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '!' && line[0] != '#')
+            names.insert(line.substr(0, line.find(':')));
+    return names;
+}
+
+// The files the build writes load under xrdb, through the C preprocessor,
+// without a warning. The profile's lines for names the defaults set too
+// replace the included defaults' on purpose: xrdb names each such override,
+// and those are the only lines it may print.
+TEST_F(Profile, ItsFilesLoadUnderXrdbWithoutAWarning)
+{
+    if (std::system("command -v xrdb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xrdb (x11-xserver-utils) is not installed: the resource files are not checked";
+    const std::string dir = std::string(DIRNAUT_BINARY_DIR) + "/app-defaults/";
+    const std::set<std::string> defaults = names_set(read_file(dir + "Dirnaut"));
+    std::set<std::string> overridden;
+    for (const std::string &name : names_set(read_file(dir + "Dirnaut-navigator")))
+        if (defaults.count(name) > 0)
+            overridden.insert(name);
+    const std::string errPath = root.path() + "/xrdb.err";
+    for (const std::string file : {"Dirnaut", "Dirnaut-navigator"}) {
+        SCOPED_TRACE(file);
+        const std::string command = "DISPLAY=" + server.name() + " xrdb -n '" + dir + file + "' >/dev/null 2>'" +
+                                    errPath + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << read_file(errPath);
+        std::istringstream lines(read_file(errPath));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t end = line.find("\" on line ");
+            const std::string name = line.rfind("xrdb:  \"", 0) == 0 && end != std::string::npos
+                                         ? line.substr(8, end - 8)
+                                         : "";
+            const bool intended = file == "Dirnaut-navigator" && overridden.count(name) > 0 &&
+                                  line.find(" overrides entry on line ") != std::string::npos;
+            EXPECT_TRUE(intended) << line;
+        }
+    }
 }
 
 // The desktop entry's Exec line, split into words as a desktop does (it

@@ -1,6 +1,7 @@
 // The window's size at start-up: the usual 640 x 480 whenever the geometry
-// gives no size, and a size the X server cannot hold for the pixmap leaves
-// the program running until a resize brings one it can.
+// gives no size, no larger than the screen, the default for a zero size; a
+// size the X server cannot hold for the pixmap leaves the program running
+// until a resize brings one it can.
 
 #include <gtest/gtest.h>
 
@@ -85,44 +86,111 @@ TEST(WindowSize, AGeometryWithoutASizeGivesTheUsualWindow)
 }
 
 // A server held to 1 GiB cannot make a pixmap of 30000 x 30000 (3.6 GB at
-// 32 bits a pixel), nor of the 32767 x 32767 that a size beyond 16 bits is
-// held to. The program says so once, keeps running, and draws again once the
-// window is resized to a size that fits.
+// 32 bits a pixel). A window is made no larger than the screen, but a window
+// manager or another client may resize it beyond: the program says so once,
+// keeps running, and draws again once the window is resized to a size that
+// fits.
 TEST(WindowSize, APixmapTheServerCannotMakeWaitsForAResize)
 {
     XServer server(1280, 1024, 1, {}, 1024);
     FixtureRoot root;
-    const struct {
-        const char *geometry;
-        const char *clampLine;  // "" when the size needs no clamp
-        const char *pixmapLine;
-    } cases[] = {
-        {"30000x30000", "",
-         "build_surfaces: the X server cannot make a pixmap of 30000x30000; nothing is drawn until the window is "
-         "resized\n"},
-        {"100000x100000", "clamp_window_geometry: 100000x100000 is beyond 32767 pixels; using 32767x32767\n",
-         "build_surfaces: the X server cannot make a pixmap of 32767x32767; nothing is drawn until the window is "
-         "resized\n"},
-    };
     Display *dpy = server.display();
     const std::uint32_t green = rgb_of(dpy, "green");
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.geometry);
-        Program p(server, RunOptions{{"-geometry", c.geometry}, &root});
-        const Window screen = p.screen_window();
-        ASSERT_NE(screen, 0u) << p.err();
-        const std::string expected = std::string(c.clampLine) + c.pixmapLine;
-        ASSERT_TRUE(wait_until([&] { return p.err() == expected || !p.running(); }, 20)) << p.err();
-        // Frames go on without trying again or saying more.
-        wait_until([] { return false; }, 1.5);
-        EXPECT_TRUE(p.running()) << p.err();
-        EXPECT_EQ(p.err(), expected);
+    Program p(server, RunOptions{{}, &root});
+    const Window screen = p.screen_window();
+    ASSERT_NE(screen, 0u) << p.err();
+    const Window top = p.wait_for_window();
+    ASSERT_TRUE(wait_until([&] { return grab(dpy, screen).count_in(green, 0, 0, 320, 100) > 100; }, 20));
+    const std::string expected =
+        "build_surfaces: the X server cannot make a pixmap of 30000x30000; nothing is drawn until the window is "
+        "resized\n";
+    XResizeWindow(dpy, top, 30000, 30000);
+    XSync(dpy, False);
+    ASSERT_TRUE(wait_until([&] { return p.err() == expected || !p.running(); }, 20)) << p.err();
+    // Frames go on without trying again or saying more.
+    wait_until([] { return false; }, 1.5);
+    EXPECT_TRUE(p.running()) << p.err();
+    EXPECT_EQ(p.err(), expected);
 
-        EXPECT_TRUE(resize_and_wait(
-            dpy, p.wait_for_window(), screen, 800, 600,
-            [&] { return grab(dpy, screen).count_in(green, 0, 0, 320, 100) > 100; }, 20));
+    EXPECT_TRUE(resize_and_wait(
+        dpy, top, screen, 800, 600, [&] { return grab(dpy, screen).count_in(green, 0, 0, 320, 100) > 100; }, 20));
+    EXPECT_TRUE(p.running());
+    EXPECT_EQ(count_lines(p.err(), "build_surfaces:"), 1) << p.err();
+}
+
+// Options and resources that the window cannot take as they are: a size
+// beyond the screen is held to the screen's (a typo must not make the X
+// server hold gigabytes), a zero size takes the default instead of ending
+// the program, and a background that does not convert takes the default
+// background rather than white, under which the white labels and crosshair
+// vanish. Each says so once on standard error; the window draws.
+TEST(WindowSize, OptionsAndResourcesThatCannotHoldFallBack)
+{
+    // Held to 1 GiB, as in the test above: without the clamp the program
+    // would ask for a 32767 x 32767 pixmap.
+    XServer server(1280, 1024, 1, {}, 1024);
+    FixtureRoot root;
+    Display *dpy = server.display();
+    const std::uint32_t green = rgb_of(dpy, "green"), background = rgb_of(dpy, "rgb:0/0/2");
+    const std::string clamp = "clamp_window_geometry: ";
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        int width, height;
+        std::string err;  // standard error exactly; for a background, a part of the toolkit's warning
+    } cases[] = {
+        {"beyond the screen",
+         {"-geometry", "100000x100000"},
+         1280,
+         1024,
+         clamp + "100000x100000 has a size beyond the screen's 1280x1024; using 1280x1024\n"},
+        {"wider than the screen",
+         {"-geometry", "2000x300+0+0"},
+         1280,
+         300,
+         clamp + "2000x300+0+0 has a size beyond the screen's 1280x1024; using 1280x300+0+0\n"},
+        {"zero size",
+         {"-geometry", "0x0"},
+         640,
+         480,
+         clamp + "0x0 has a zero width or height (the default size is 640x480); using 640x480\n"},
+        {"zero width as a resource",
+         {"-xrm", "*geometry: 0x200"},
+         640,
+         200,
+         clamp + "0x200 has a zero width or height (the default size is 640x480); using 640x200\n"},
+        {"a background option that does not convert", {"-bg", "notacolour"}, 640, 480, "\"notacolour\""},
+        {"a background resource that does not convert", {"-xrm", "*screen1.background: #12"}, 640, 480, "\"#12\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p(server, RunOptions{c.args, &root});
+        const Window screen = p.screen_window();
+        if (screen == 0u) {
+            ADD_FAILURE() << "no window: " << p.err();
+            continue;
+        }
+        int width = 0, height = 0;
+        window_size(dpy, p.wait_for_window(), width, height);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        // It draws: the info panel shows, on the default background. The
+        // screen is read, not the window: a window that reaches past the
+        // screen's edge (a border beside a window as large as the screen)
+        // cannot be read back.
+        Image img;
+        EXPECT_TRUE(wait_until(
+            [&] {
+                img = grab(dpy, DefaultRootWindow(dpy));
+                return img.count_in(green, 0, 0, 320, 100) > 100;
+            },
+            20));
+        EXPECT_GT(img.count_in(background, 0, 0, c.width - 1, c.height - 1), c.width * c.height / 2);
         EXPECT_TRUE(p.running());
-        EXPECT_EQ(count_lines(p.err(), "build_surfaces:"), 1) << p.err();
+        if (c.err.rfind(clamp, 0) == 0)
+            EXPECT_EQ(p.err(), c.err);
+        else
+            EXPECT_NE(p.err().find(c.err), std::string::npos) << p.err();  // the toolkit's warning
     }
 }
 

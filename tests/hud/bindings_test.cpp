@@ -99,6 +99,8 @@ TEST(HelpWords, ActionsInWordsWithTheParametersThatMatter)
         {{"addVelocity", {"0.05"}}, false, "accelerate 0.05"},
         {{"addVelocity", {"-1.0"}}, false, "accelerate backwards -1.0"},
         {{"setVelocity", {"2"}}, false, "speed 2"},
+        {{"stepVelocity", {"0.05"}}, false, "one step faster 0.05"},
+        {{"stepVelocity", {"-0.05"}}, false, "one step slower -0.05"},
         {{"brake", {}}, false, "brake 0"},
         {{"moveCursorTo", {"0", "0"}}, false, "centre the cursor"},
         {{"moveCursorTo", {"0.5"}}, false, "centre the cursor"},  // one parameter counts as none

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "shell/options.h"
@@ -65,6 +66,35 @@ TEST_F(Installed, NavigatorProfileIsTheCompiledLinesBelowAnIncludeOfDirnaut)
     // The profile selects what the man page says it does.
     for (const char *setting : {"*declutterLabels: True", "*maxStars: 8192"})
         EXPECT_NE(std::find(compiled.begin(), compiled.end(), setting), compiled.end()) << setting;
+}
+
+// The programs the profile's open() bindings run come with a package the
+// Debian package recommends: a person who installs it gets them.
+TEST(Control, RecommendsThePackageOfEveryOpenerTheProfileRuns)
+{
+    // Which package installs each program a profile binding may name.
+    const std::map<std::string, std::string> packageOf = {{"xdg-open", "xdg-utils"}};
+    std::set<std::string> recommends;
+    bool in = false;
+    for (const std::string &line : lines_of(read_file(source_path("debian/control")))) {
+        if (!line.empty() && line[0] != ' ' && line[0] != '#')
+            in = line == "Recommends:";
+        else if (in && !line.empty() && line[0] == ' ')
+            recommends.insert(line.substr(1, line.find_first_of(" ,(", 1) - 1));
+    }
+    int openers = 0;
+    const std::string open = "open(\"";
+    for (int i = 0; i < navigatorLineCount; ++i) {
+        const std::string line = navigatorLines[i];
+        for (std::size_t at = line.find(open); at != std::string::npos; at = line.find(open, at + 1)) {
+            const std::size_t from = at + open.size();
+            const std::string program = line.substr(from, line.find_first_of(" \"", from) - from);
+            ++openers;
+            ASSERT_EQ(packageOf.count(program), 1u) << program << ": which package installs it?";
+            EXPECT_EQ(recommends.count(packageOf.at(program)), 1u) << packageOf.at(program) << " is not recommended";
+        }
+    }
+    EXPECT_GE(openers, 2) << "Return and o";
 }
 
 TEST_F(Installed, AppDefaultsAreTheCompiledFallbacksBelowACommentHeader)

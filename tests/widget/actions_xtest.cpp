@@ -26,7 +26,7 @@ class Actions : public testing::Test, public ActionFixture {};
 constexpr const char *kActionNames[] = {
     "setVelocity",   "addVelocity", "brake",   "moveCursorTo", "moveCursor", "reposition", "changeFlyingMode",
     "toggleShowing", "open",        "getInfo", "autopilot",    "stop",       "freeze",     "alert",
-    "quit",          "flyTo",       "home",    "find",         "help",       "copyPath"};
+    "quit",          "flyTo",       "home",    "find",         "help",       "copyPath",   "stepVelocity"};
 
 TEST(ActionTable, AllInTheirOrder)
 {
@@ -110,6 +110,27 @@ TEST_F(Actions, CursorActionsNeedBothNumbersOrTakeNone)
         EXPECT_EQ(ms().cursorOpArgY, c.y);
         EXPECT_EQ(ms().flight.cursorDx, 0);
     }
+}
+
+// A wheel notch: one step of addVelocity's law at once, whatever operation
+// was installed (a brake would take the step back), and the speed then holds.
+TEST_F(Actions, StepVelocityStepsOnceAndHolds)
+{
+    act("addVelocity", {"0.05"});
+    frame_tick(w);
+    act("brake", {"0.1"});
+    act("stepVelocity", {"0.05"});
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.05 + 0.05 / 1.05);
+    EXPECT_EQ(ms().velocityOp, nullptr);
+    for (int i = 0; i < 5; ++i)
+        frame_tick(w);
+    EXPECT_DOUBLE_EQ(ms().flight.velocity, 0.05 + 0.05 / 1.05);
+    // Three steps back: 0.052, 0.005, then past 0 to flying back.
+    for (int i = 0; i < 3; ++i)
+        act("stepVelocity", {"-0.05"});
+    frame_tick(w);
+    EXPECT_LT(ms().flight.velocity, -0.04);
+    EXPECT_GT(ms().flight.velocity, -0.05);
 }
 
 TEST_F(Actions, InstalledOperationsRunEveryFrameUntilReplaced)
