@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "base/guarded.h"
 #include "render/x_notes.h"
@@ -64,7 +65,7 @@ ShellWatch *shell_watch(Display *dpy)
 
 int free_shell_watch(XExtData *note)
 {
-    std::free(note->private_data);
+    delete reinterpret_cast<ShellWatch *>(note->private_data);
     return 0;
 }
 
@@ -157,7 +158,7 @@ void wm_exit_on_destroy(Widget toplevel)
     if (note == nullptr)
         return;  // out of memory: the destroy notice alone ends the program
     if (note->private_data == nullptr)
-        note->private_data = static_cast<XPointer>(std::calloc(1, sizeof(ShellWatch)));
+        note->private_data = reinterpret_cast<XPointer>(new (std::nothrow) ShellWatch{});
     auto *watch = reinterpret_cast<ShellWatch *>(note->private_data);
     if (watch == nullptr)
         return;

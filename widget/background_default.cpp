@@ -13,6 +13,8 @@ constexpr char kFallbackBackground[] = "rgb:0/0/2", kToolkitBackground[] = "XtDe
 // and classes the toolkit looks it up with.
 bool background_given(Widget w)
 {
+    if (w == nullptr)
+        return false;
     constexpr int kMaxDepth = 32;
     XrmQuark names[kMaxDepth + 2], classes[kMaxDepth + 2];
     int depth = 0;
