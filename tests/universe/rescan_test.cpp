@@ -72,6 +72,14 @@ void scan_base(FixtureGalaxy &g)
     fixture::scan(child(*sub, "deep"));
 }
 
+// Takes "sub" and what it holds off the disk.
+void remove_sub(const TempDir &dir)
+{
+    unlink((dir / "sub/inner").c_str());
+    rmdir((dir / "sub/deep").c_str());
+    rmdir((dir / "sub").c_str());
+}
+
 struct Change {
     const char *what;
     std::function<void(const TempDir &)> apply;
@@ -96,18 +104,10 @@ TEST(Rescan, MergedGalaxyEqualsAFreshScanAndHoldersFollow)
              symlink("sub/inner", (d / "link").c_str());
          },
          true, true},
-        {"the directory on the stack removed",
-         [](const TempDir &d) {
-             unlink((d / "sub/inner").c_str());
-             rmdir((d / "sub/deep").c_str());
-             rmdir((d / "sub").c_str());
-         },
-         true, false},
+        {"the directory on the stack removed", remove_sub, true, false},
         {"the directory on the stack replaced by a file",
          [](const TempDir &d) {
-             unlink((d / "sub/inner").c_str());
-             rmdir((d / "sub/deep").c_str());
-             rmdir((d / "sub").c_str());
+             remove_sub(d);
              make_file(d / "sub", 3);
          },
          true, false},
